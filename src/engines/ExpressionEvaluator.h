@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace vantrel {
+
+// The calculator's one expression language: numbers, Math.* constants and functions, NaN, Infinity,
+// Error, the arithmetic operators, "**" and the 32-bit bit operators. Nothing is ever run as code.
+// Every byte string gives a value or std::nullopt (a failure); never a crash, throw or hang.
+// Time is linear in the text's length.
+class ExpressionEvaluator {
+public:
+    // Parentheses, calls and prefix operators nest at most this deep; deeper texts fail.
+    static constexpr int kMaxDepth = 256;
+
+    static std::optional<double> evaluate(std::string_view text);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,54 @@
+#include "engines/HistoryList.h"
+
+namespace vantrel {
+
+std::string HistoryList::shownText(std::string_view raw) {
+    std::string shown;
+    shown.reserve(raw.size() + 8);
+    for (char c : raw) {
+        if (c == '*')
+            shown += "\u00D7";
+        else if (c == '/')
+            shown += "\u00F7";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+void HistoryList::log(std::string raw) {
+    // Newest first: inserting at the front keeps indices equal to what the panel shows.
+    std::string shown = shownText(raw);
+    entries_.insert(entries_.begin(), HistoryEntry{std::move(raw), std::move(shown)});
+    if (selected_) ++*selected_;
+}
+
+void HistoryList::select(std::size_t index) {
+    if (index < entries_.size()) selected_ = index;
+}
+
+std::optional<std::string> HistoryList::getSelected() const {
+    if (!selected_) return std::nullopt;
+    return entries_[*selected_].raw;
+}
+
+std::optional<std::size_t> HistoryList::selectedIndex() const { return selected_; }
+
+void HistoryList::deleteSelected() {
+    if (!selected_) return;
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*selected_));
+    selected_.reset();
+}
+
+void HistoryList::deleteLast() {
+    if (entries_.empty()) return;
+    entries_.erase(entries_.begin());
+    if (selected_) {
+        if (*selected_ == 0)
+            selected_.reset();
+        else
+            --*selected_;
+    }
+}
+
+}  // namespace vantrel

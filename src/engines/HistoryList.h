@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+struct HistoryEntry {
+    std::string raw;    // exactly as logged; the restore reads it back
+    std::string shown;  // plain text for the panel: "*" as "×", "/" as "÷"
+};
+
+// The results of the current run, newest first, with at most one selected entry.
+class HistoryList {
+public:
+    // Puts a new, unselected entry at the top.
+    void log(std::string raw);
+
+    // Marks the entry at index (0 = newest) as the only selected one; an index past the end does nothing.
+    void select(std::size_t index);
+    std::optional<std::string> getSelected() const;
+    std::optional<std::size_t> selectedIndex() const;
+
+    void deleteSelected();
+    void deleteLast();  // the newest entry
+
+    const std::vector<HistoryEntry>& entries() const { return entries_; }  // newest first
+    std::size_t size() const { return entries_.size(); }
+
+    // How the panel writes a raw text: "*" -> "×", "/" -> "÷"; line feeds stay line breaks.
+    static std::string shownText(std::string_view raw);
+
+private:
+    std::vector<HistoryEntry> entries_;  // index 0 is the newest
+    std::optional<std::size_t> selected_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,172 @@
+#include "engines/ExpressionEvaluator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+using vantrel::ExpressionEvaluator;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+struct ValueCase {
+    const char* text;
+    double expected;
+};
+
+// Expects the same double, bit for bit in sign and NaN-ness.
+void expectValue(const std::string& text, double expected) {
+    const auto value = ExpressionEvaluator::evaluate(text);
+    ASSERT_TRUE(value.has_value()) << "failed: " << text;
+    if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(*value)) << text;
+    } else {
+        EXPECT_EQ(*value, expected) << text;
+        EXPECT_EQ(std::signbit(*value), std::signbit(expected)) << text;
+    }
+}
+
+}  // namespace
+
+TEST(ExpressionEvaluator, Values) {
+    const ValueCase cases[] = {
+        {"7*6", 42},
+        {"(Math.PI)", 3.141592653589793},
+        {"Math.E", 2.718281828459045},
+        {"1+0.5", 1.5},
+        {"0e5", 0},
+        {".5", 0.5},
+        {"5.", 5},
+        {"1.e5", 1e5},
+        {"5E3", 5000},
+        {"1.5e-7", 1.5e-7},
+        {"1e999", kInf},
+        {"1e-999", 0},
+        {"0.1+0.2", 0.30000000000000004},
+        {"5- -3", 8},
+        {"5+-3", 2},
+        {"5-+3", 2},
+        {"(-5) ** 2", 25},
+        {"2 ** -2", 0.25},
+        {"2 ** 3 ** 2", 512},
+        {"2**3*2", 16},
+        {"-2*3", -6},
+        {"- - 5", 5},
+        {"~ - 5", 4},
+        {"-0", -0.0},
+        {"1/-0", -kInf},
+        {"1/0", kInf},
+        {"-1/0", -kInf},
+        {"0/0", kNaN},
+        {"7%4", 3},
+        {"-7%4", -3},
+        {"7%-4", 3},
+        {"7.5%2", 1.5},
+        {"5%0", kNaN},
+        {"Infinity%2", kNaN},
+        {"-0%5", -0.0},
+        {"5%Infinity", 5},
+        {"1 ** Infinity", kNaN},
+        {"(-1) ** Infinity", kNaN},
+        {"NaN ** 0", 1},
+        {"2 ** NaN", kNaN},
+        {"(-8) ** (1/3)", kNaN},
+        {"0 ** -1", kInf},
+        {"(-0) ** -1", -kInf},
+        {"Error", kNaN},
+        {"Infinity", kInf},
+        {"NaN", kNaN},
+        {"Math.sqrt(-0)", -0.0},
+        {"Math.sqrt(-1)", kNaN},
+        {"Math.log(0)", -kInf},
+        {"Math.log10(1000)", 3},
+        {"Math.cbrt(-27)", -3},
+        {"Math.cbrt(3.375)", 1.5},
+        {"Math.cbrt(-1e-300)", -1e-100},
+        {"Math.exp(-Infinity)", 0},
+        {"Math.sin(Infinity)", kNaN},
+        {"Math.sin (0)", 0},
+        {"1+2*3-4/2", 5},
+        {"12&10", 8},
+        {"12|3", 15},
+        {"12^10", 6},
+        {"~(5 | 3)", -8},
+        {"~5.7", -6},
+        {"NaN|5", 5},
+        {"1<<31", -2147483648.0},
+        {"1<<32", 1},
+        {"5<<-1", -2147483648.0},
+        {"-1>>40", -1},
+        {"-8>>1", -4},
+        {"4294967296|0", 0},
+        {"1e20|0", 1661992960},
+        {"Error<<5", 0},
+        {"1|2^3&4", 3},    // "&" before "^" before "|"
+        {"1+1<<2", 8},     // shifts below addition
+        {"6&3<<1", 6},
+        {" \t7\u00A0*\u20036\u2028", 42},  // Unicode spaces and line breaks between tokens
+    };
+    for (const auto& c : cases) expectValue(c.text, c.expected);
+}
+
+TEST(ExpressionEvaluator, Failures) {
+    const char* cases[] = {
+        "", "   ", "\u3000",
+        "0Math.PI", "2(3)", "(2)(3)", "1.5.5", "5E", "5 0", "Math.PI(2)",
+        "1+05", "05", "00", "08", "00.5", "05e3",
+        "5--3", "--5", "5++3", "-(--3)",
+        "-5 ** 2", "+5 ** 2", "~5 ** 2", "-(5) ** 2", "2 ** -2 ** 2", "-1 ** Infinity",
+        "5+", "*5", "5//2", "5*/2", "5&&3", "5||3", "()", "5***2",
+        "5>3", "5<3", "5>>>1", "5<<<1",
+        "math.pi", "pi", "e", "E", "x", "y", "ROL", "5 ROL 3", "3 NOR 4", "FF",
+        "Math.P", "Math", "Math.random", "Math.random(", "Math.random(1)", "Math.sin", "Math.sin()",
+        "Math.sin(1", "(1", "1)", "((1)",
+        "1,5", "5;", "=", "5!", "?", ":", "[1]", "'1'", "_", "$", "\u03C0", "3\u00D72", "8\u00F72",
+        "\xff", "1+\xc2", "\xe2\x80",
+    };
+    for (const char* text : cases) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
+    EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string_view("5\0", 2)));
+}
+
+TEST(ExpressionEvaluator, NestingIsBoundedAndLongTextsFailPromptly) {
+    const int limit = ExpressionEvaluator::kMaxDepth;
+    const auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
+    EXPECT_EQ(ExpressionEvaluator::evaluate(nested(limit)), 1);
+    EXPECT_FALSE(ExpressionEvaluator::evaluate(nested(limit + 1)));
+
+    EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string(1'000'000, '(')));
+    EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string(1'000'000, '-') + "1"));
+
+    std::string prefixes;
+    for (int i = 0; i < 500'000; ++i) prefixes += "- ";
+    EXPECT_FALSE(ExpressionEvaluator::evaluate(prefixes + "1"));
+
+    // Long flat texts are fine: chains are loops, not recursion.
+    std::string sum = "1";
+    for (int i = 0; i < 200'000; ++i) sum += "+1";
+    EXPECT_EQ(ExpressionEvaluator::evaluate(sum), 200'001);
+    std::string powers = "1";
+    for (int i = 0; i < 200'000; ++i) powers += "**1";
+    EXPECT_EQ(ExpressionEvaluator::evaluate(powers), 1);
+}
+
+TEST(ExpressionEvaluator, RandomIsFreshAndInRangeAtEveryOccurrence) {
+    double previous = -1;
+    int repeats = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const auto r = ExpressionEvaluator::evaluate("Math.random()");
+        ASSERT_TRUE(r);
+        EXPECT_GE(*r, 0.0);
+        EXPECT_LT(*r, 1.0);
+        repeats += *r == previous;
+        previous = *r;
+    }
+    EXPECT_EQ(repeats, 0);
+    const auto difference = ExpressionEvaluator::evaluate("Math.random()-Math.random()");
+    ASSERT_TRUE(difference);
+    EXPECT_NE(*difference, 0.0);
+}

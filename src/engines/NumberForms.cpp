@@ -35,12 +35,17 @@ Decimal shortestDigits(double x) {
     return splitScientific(buffer, end);
 }
 
-// Every digit of the exact binary value: a double's expansion ends within 767 significant digits.
+// Every digit of the exact binary value. x = f x 2^e has at most -lsb fraction digits, where lsb is the
+// weight of its last mantissa bit, and about e x log10(2) integer digits; no double needs more than 767.
 Decimal exactDigits(double x) {
-    constexpr int kAllDigits = 780;
-    char buffer[kAllDigits + 16];
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, kAllDigits).ptr;
+    constexpr int kMostDigits = 780;
+    int binaryExponent = 0;
+    std::frexp(x, &binaryExponent);
+    const int lsb = std::max(binaryExponent - 53, -1074);
+    const int integerDigits = binaryExponent > 0 ? binaryExponent * 30103 / 100000 + 1 : 0;
+    const int digits = std::min(kMostDigits, integerDigits + std::max(0, -lsb) + 2);
+    char buffer[kMostDigits + 16];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits).ptr;
     return splitScientific(buffer, end);
 }
 

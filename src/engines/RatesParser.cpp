@@ -4,34 +4,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engines/JsonDepth.h"
+
 namespace vantrel {
 
 namespace {
-
-// The JSON reader recurses once per level, so the depth is checked on the raw text first. Brackets inside
-// strings do not count; malformed text is left for the reader to reject.
-bool nestsTooDeeply(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    bool escaped = false;
-    for (char c : text) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (c == '\\')
-                escaped = true;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '{' || c == '[') {
-            if (++depth > limit) return true;
-        } else if (c == '}' || c == ']') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // Only a value that a script would take as true counts as present: null, false, 0 and "" do not.
 bool isPresent(const nlohmann::ordered_json& value) {
@@ -62,7 +39,7 @@ RatesUpdate failed(std::string why) {
 
 RatesUpdate RatesParser::read(std::string_view body) {
     if (body.size() > kMaxBodyBytes) return failed("the response is too large");
-    if (nestsTooDeeply(body, kMaxNesting)) return failed("the response nests too deeply");
+    if (jsonNestingExceeds(body, kMaxNesting)) return failed("the response nests too deeply");
 
     const auto json = nlohmann::ordered_json::parse(body, nullptr, false);
     if (json.is_discarded()) return failed("the response is not valid JSON");

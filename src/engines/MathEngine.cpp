@@ -87,10 +87,12 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
-    if (input.size() > 1 && input != kError)
+    if (input.size() > 1 && input != kError) {
+        // One character, not one byte: a UTF-8 sequence goes whole.
+        while (input.size() > 1 && (static_cast<unsigned char>(input.back()) & 0xC0) == 0x80) input.pop_back();
         input.pop_back();
-    else
-        input = "0";
+    }
+    if (input.empty()) input = "0";
 }
 
 void MathEngine::toggleSign() {

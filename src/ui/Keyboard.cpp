@@ -1,0 +1,51 @@
+#include "ui/Keyboard.h"
+
+#include <algorithm>
+
+namespace vantrel {
+
+const WithholdingTable& withholdingTable() {
+    static const WithholdingTable table{{"Enter", "Escape"}, {"/", "*", "-", "+", "Backspace"}};
+    return table;
+}
+
+bool isWithheld(std::string_view key, bool fieldFocused) {
+    const auto& table = withholdingTable();
+    const auto contains = [key](const std::vector<std::string>& keys) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    return contains(table.always) || (!fieldFocused && contains(table.whenNoFieldFocus));
+}
+
+bool isValidInBase(std::string_view value, int base) {
+    if (value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F')) return base == 16;
+    if (value == "00") return true;
+    if (value.size() == 1 && value[0] >= '0' && value[0] <= '9') return value[0] - '0' < base;
+    return false;
+}
+
+std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base) {
+    if (key == "Enter") {
+        if (mode == Mode::Programmer) return Action{"calculateProg", {}};
+        if (mode == Mode::Graphing) return Action{"plotGraph", {}};
+        return Action{"calculate", {}};
+    }
+    if (key == "Escape") return Action{"clearAll", {}};
+    if (fieldFocused) return std::nullopt;  // the field takes every other key as typing
+    if (key == "Backspace") return Action{"backspace", {}};
+    if (key.size() != 1) return std::nullopt;
+
+    const char c = key[0];
+    if (c >= '0' && c <= '9') {
+        if (mode == Mode::Programmer && c - '0' >= base) return std::nullopt;
+        return Action{"append", std::string(key)};
+    }
+    if (std::string_view(".+-*/()%").find(c) != std::string_view::npos) return Action{"append", std::string(key)};
+    if (mode == Mode::Programmer && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
+        const char capital = c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
+        return Action{"appendHex", std::string(1, capital)};
+    }
+    return std::nullopt;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/state.h"
+
+namespace vantrel {
+
+struct Action {
+    std::string name;
+    std::optional<std::string> value;
+    friend bool operator==(const Action&, const Action&) = default;
+};
+
+// Keys kept from the focused field and from the host's own key handling. The page must decide this
+// synchronously in its key handler, so it receives these lists once instead of restating the rule.
+struct WithholdingTable {
+    std::vector<std::string> always;            // "Enter", "Escape"
+    std::vector<std::string> whenNoFieldFocus;  // "/", "*", "-", "+", "Backspace"
+};
+const WithholdingTable& withholdingTable();
+
+bool isWithheld(std::string_view key, bool fieldFocused);
+
+// The action a key press produces, if any. key is the typed character, or "Enter", "Escape", "Backspace".
+std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base);
+
+// A digit ("0".."9", "00") is valid when its digit is below the base; a letter ("A".."F", "FF") in base 16 only.
+bool isValidInBase(std::string_view value, int base);
+
+}  // namespace vantrel

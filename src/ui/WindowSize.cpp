@@ -1,0 +1,25 @@
+#include "ui/WindowSize.h"
+
+namespace vantrel {
+
+namespace {
+
+WindowSize calculatorSize(Mode mode) {
+    switch (mode) {
+        case Mode::Scientific: return {640, 520};
+        case Mode::Programmer: return {520, 620};
+        case Mode::Graphing: return {360, 720};
+        case Mode::Convert: return {280, 640};
+        case Mode::Basic: break;
+    }
+    return {280, 480};
+}
+
+}  // namespace
+
+WindowSize windowSizeFor(Mode mode, bool historyOpen) {
+    const WindowSize calculator = calculatorSize(mode);
+    return {calculator.width + (historyOpen ? 280 : 20), calculator.height + 40};
+}
+
+}  // namespace vantrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engines/state.h"
+
+namespace vantrel {
+
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
+// The logical window size for a mode: the calculator's own size plus room for its shadow and
+// margin, and for the History panel (260 wide, 10 from the calculator) when that is open.
+WindowSize windowSizeFor(Mode mode, bool historyOpen);
+
+}  // namespace vantrel

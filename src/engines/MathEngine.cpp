@@ -6,6 +6,7 @@
 
 #include "engines/ExpressionEvaluator.h"
 #include "engines/NumberForms.h"
+#include "engines/TextEdits.h"
 #include "engines/TextScan.h"
 
 namespace vantrel {
@@ -87,11 +88,11 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
-    if (input.size() > 1 && input != kError) {
-        // One character, not one byte: a UTF-8 sequence goes whole.
-        while (input.size() > 1 && (static_cast<unsigned char>(input.back()) & 0xC0) == 0x80) input.pop_back();
-        input.pop_back();
+    if (input == kError) {
+        input = "0";
+        return;
     }
+    eraseLastCharacter(input);
     if (input.empty()) input = "0";
 }
 

@@ -122,7 +122,7 @@ Json effectsJson(const Effects& effects) {
     };
 }
 
-Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
+Json viewJson(const CalculatorModel& model) {
     const auto size = model.windowSize();
     const auto& withholding = withholdingTable();
     return {
@@ -133,14 +133,24 @@ Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
         {"menuOpen", model.menuOpen()},
         {"historyOpen", model.historyOpen()},
         {"windowSize", size ? Json{size->width, size->height} : Json(nullptr)},
-        {"effects", effectsJson(effects)},
-        {"withheld", effects.withheld},
         {"prog", progJson(model)},
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
-        {"history", historyJson(model.history())},
         {"keyWithholding", {{"always", withholding.always}, {"whenNoFieldFocus", withholding.whenNoFieldFocus}}},
     };
+}
+
+Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
+    Json view = viewJson(model);
+    Json snapshot;
+    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen", "windowSize"})
+        snapshot[name] = std::move(view[name]);
+    snapshot["effects"] = effectsJson(effects);
+    snapshot["withheld"] = effects.withheld;
+    for (const char* name : {"prog", "convert", "graph"}) snapshot[name] = std::move(view[name]);
+    snapshot["history"] = historyJson(model.history());
+    snapshot["keyWithholding"] = std::move(view["keyWithholding"]);
+    return snapshot;
 }
 
 }  // namespace vantrel

@@ -13,6 +13,9 @@ nlohmann::ordered_json snapshotJson(const CalculatorModel& model, const Effects&
 
 nlohmann::ordered_json effectsJson(const Effects& effects);
 
+// The snapshot without its history and effects: what a view can compare member by member.
+nlohmann::ordered_json viewJson(const CalculatorModel& model);
+
 }  // namespace vantrel
 
 namespace vantrel {

@@ -7,8 +7,12 @@ packages=(
   cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config git
   # engines
   libgmp-dev nlohmann-json3-dev
+  # window shell: GTK 3, WebKitGTK, libsoup 3, Brotli
+  libwebkit2gtk-4.1-dev libgtk-3-dev libsoup-3.0-dev libbrotli-dev glib-networking
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev nodejs
+  # window shell tests: web driver, virtual display and its tools, throw-away TLS certificate
+  webkit2gtk-driver xvfb xdotool imagemagick x11-utils xcompmgr openbox openssl python3
 )
 
 sudo_cmd=()

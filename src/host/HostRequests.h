@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "host/PermissionSet.h"
+
+namespace vantrel {
+
+// What the host can do to the window that holds the page; one implementation per platform shell.
+class WindowControls {
+  public:
+    virtual ~WindowControls() = default;
+    virtual void closeWindow() = 0;  // as a user's close request
+    virtual void minimizeWindow() = 0;
+    virtual void setLogicalSize(int width, int height) = 0;  // content size in logical pixels
+    // Starts moving the window with the pointer press that is under way; false when no press is.
+    virtual bool startWindowDrag() = 0;
+    virtual void toggleWindowMaximize() = 0;
+};
+
+// The outcome of one request: on success a JSON text for the page ("null" for window operations), on
+// failure an error text.
+struct HostReply {
+    bool ok = false;
+    std::string text;
+};
+
+// Receives the "args" member of an "event" request as JSON text.
+using InterfaceEventHandler = std::function<HostReply(std::string_view argsJson)>;
+
+// Turns a page message {"op": NAME, "args": {...}} into a checked host operation.
+class HostRequestRouter {
+  public:
+    static constexpr int kMaxLogicalSize = 16384;
+
+    HostRequestRouter(const PermissionSet& permissions, WindowControls& window)
+        : permissions_(permissions), window_(window) {}
+
+    void setInterfaceEventHandler(InterfaceEventHandler handler) { eventHandler_ = std::move(handler); }
+
+    HostReply handle(const HostRequestOrigin& origin, std::string_view message);
+
+  private:
+    const PermissionSet& permissions_;
+    WindowControls& window_;
+    InterfaceEventHandler eventHandler_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace vantrel {
+
+// What came back from the exchange-rate service. A response counts whatever its status: the body is
+// handed on as it is and judged by whoever reads it.
+struct RatesOutcome {
+    bool ok = false;  // a response arrived
+    int httpStatus = 0;
+    std::string body;
+    std::string error;  // the failure's description when no response arrived
+};
+
+using RatesCallback = std::function<void(RatesOutcome)>;
+
+// Asks the exchange-rate service for the latest rates against the US dollar: one HTTPS GET of
+// <base>/latest?from=USD with no headers or body of our own. Runs on the GLib main context that is the
+// thread's default when fetchLatest is called; the callback arrives there later, once per request.
+class RatesClient {
+  public:
+    struct Options {
+        std::string baseUrl = defaultBaseUrl();
+        std::chrono::milliseconds timeLimit{10'000};  // for the whole request
+        // Tests only: a PEM file whose certificates are trusted instead of the system's.
+        std::string trustedCertificatesFile;
+    };
+
+    static std::string defaultBaseUrl();
+
+    RatesClient();
+    explicit RatesClient(Options options);
+    ~RatesClient();  // requests still in flight are cancelled and their callbacks never run
+    RatesClient(const RatesClient&) = delete;
+    RatesClient& operator=(const RatesClient&) = delete;
+
+    std::string requestUri() const;
+    void fetchLatest(RatesCallback done);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantrel

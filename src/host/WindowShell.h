@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "host/AppDescription.h"
+#include "host/HostRequests.h"
+
+namespace vantrel {
+
+// What a running shell offers the program once its main window exists.
+class ShellServices {
+  public:
+    virtual ~ShellServices() = default;
+    // Receives the page's "event" requests; without one they are refused.
+    virtual void setInterfaceEventHandler(InterfaceEventHandler handler) = 0;
+    // Hands a JSON text to the page's listeners (window.vantrelHost.onMessage).
+    virtual void sendToPage(std::string_view json) = 0;
+};
+
+struct ShellConfiguration {
+    // Runs once, right after the main window has been created.
+    std::function<void(ShellServices&)> setupStep = [](ShellServices&) {};
+};
+
+// The platform's window shell: creates the main window from the description, serves the documents,
+// checks the page's requests against the permission set and runs the event loop on the calling thread
+// until the last window is gone. Nothing on a normal end, the failure's text otherwise. Each platform
+// provides its own implementation of this one function.
+std::optional<std::string> runWindowShell(const ShellConfiguration& configuration, const AppDescription& app);
+
+}  // namespace vantrel

@@ -1,0 +1,229 @@
+#include "host/gtk/MainWindow.h"
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "host/AppScheme.h"
+#include "host/HostPageScript.h"
+#include "host/gtk/AppSchemeHandler.h"
+#include "host/gtk/PageGuards.h"
+#include "host/gtk/TestShell.h"
+
+namespace vantrel::gtk {
+
+namespace {
+
+GdkPixbuf* iconPixbuf(const IconImage& icon) {
+    GBytes* bytes = g_bytes_new_static(icon.rgba.data(), icon.rgba.size());
+    GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, IconImage::kSize,
+                                                  IconImage::kSize, IconImage::kSize * 4);
+    g_bytes_unref(bytes);
+    return pixbuf;
+}
+
+WebKitSettings* pageSettings(const WindowSettings& settings) {
+    WebKitSettings* page = webkit_settings_new();
+    webkit_settings_set_enable_javascript(page, TRUE);
+    webkit_settings_set_javascript_can_open_windows_automatically(page, FALSE);
+    webkit_settings_set_allow_file_access_from_file_urls(page, FALSE);
+    webkit_settings_set_allow_universal_access_from_file_urls(page, FALSE);
+    webkit_settings_set_enable_developer_extras(page, settings.developerTools);
+    webkit_settings_set_enable_back_forward_navigation_gestures(page, FALSE);
+    return page;
+}
+
+WebKitUserScript* hostScript(const WindowSettings& settings) {
+    const std::string text = hostPageScript(settings.label);
+    const std::string ownPages = appUri("/*");
+    const char* const allowList[] = {ownPages.c_str(), nullptr};
+    return webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                  WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings, GAction* about,
+                       GAction* quit)
+    : app_(app), settings_(settings), router_(app.permissions, *this) {
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_set_title(window, settings.title.c_str());
+    gtk_window_set_default_size(window, static_cast<int>(settings.width), static_cast<int>(settings.height));
+    gtk_window_set_decorated(window, settings.decorations);
+    gtk_window_set_resizable(window, settings.resizable);
+    gtk_window_set_deletable(window, settings.closable);
+    if (GdkPixbuf* icon = iconPixbuf(app.defaultIcon)) {
+        gtk_window_set_icon(window, icon);
+        g_object_unref(icon);
+    }
+    if (settings.transparent) {
+        // The visual has to be chosen before the window is realised.
+        GdkScreen* screen = gtk_widget_get_screen(window_);
+        if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(window_, rgba);
+        gtk_widget_set_app_paintable(window_, TRUE);
+    }
+
+    // Ephemeral: nothing of the page (storage, cache, cookies) is written to disk.
+    context_ = webkit_web_context_new_ephemeral();
+    registerAppScheme(context_, app);
+
+    contentManager_ = webkit_user_content_manager_new();
+    if (app.globalInterfaceScripts) {
+        WebKitUserScript* script = hostScript(settings);
+        webkit_user_content_manager_add_script(contentManager_, script);
+        webkit_user_script_unref(script);
+    }
+    if constexpr (kTestShell) copyConsoleToStdout(contentManager_);
+    const std::string handler(kHostMessageHandler);
+    webkit_user_content_manager_register_script_message_handler_with_reply(contentManager_, handler.c_str(),
+                                                                           nullptr);
+    const std::string signal = "script-message-with-reply-received::" + handler;
+    g_signal_connect(contentManager_, signal.c_str(), G_CALLBACK(onScriptMessage), this);
+
+    WebKitSettings* page = pageSettings(settings);
+    view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_,
+                                         "user-content-manager", contentManager_, "settings", page,
+                                         "is-controlled-by-automation", gboolean(kTestShell), nullptr));
+    g_object_unref(page);
+    if constexpr (kTestShell) allowAutomation(context_, view_, app);
+    if (settings.transparent) {
+        const GdkRGBA clear{0.0, 0.0, 0.0, 0.0};
+        webkit_web_view_set_background_color(view_, &clear);
+    }
+    guardNavigation(view_);
+    const std::string aboutLabel = "About " + app.productName;
+    useApplicationContextMenu(view_, about, aboutLabel.c_str(), quit);
+    g_signal_connect(view_, "button-press-event", G_CALLBACK(onButtonPress), this);
+    g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
+    g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
+    g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+
+    gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
+    gtk_widget_show(GTK_WIDGET(view_));
+}
+
+MainWindow::~MainWindow() {
+    if (pendingClose_ != 0) g_source_remove(pendingClose_);
+    if (window_ != nullptr) {
+        g_signal_handlers_disconnect_by_data(window_, this);
+        gtk_widget_destroy(window_);
+    }
+    g_signal_handlers_disconnect_by_data(contentManager_, this);
+    g_object_unref(contentManager_);
+    g_object_unref(context_);
+}
+
+void MainWindow::load() {
+    const std::string entry = appUri(settings_.entryDocument);
+    webkit_web_view_load_uri(view_, entry.c_str());
+}
+
+void MainWindow::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    // Shown only now: an unmapped view already lays the page out, so it appears drawn rather than blank.
+    if (event == WEBKIT_LOAD_FINISHED && me->settings_.visible && !gtk_widget_get_visible(me->window_)) {
+        gtk_widget_show(me->window_);
+        if (me->settings_.focus) gtk_window_present(GTK_WINDOW(me->window_));
+    }
+}
+
+gboolean MainWindow::onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    if (event->type == GDK_BUTTON_PRESS && event->button == GDK_BUTTON_PRIMARY) {
+        me->press_ = Press{event->button, event->x_root, event->y_root, event->time};
+    } else {
+        me->press_.reset();
+    }
+    return FALSE;  // the page still gets the press
+}
+
+gboolean MainWindow::onButtonRelease(GtkWidget*, GdkEventButton*, gpointer self) {
+    static_cast<MainWindow*>(self)->press_.reset();
+    return FALSE;
+}
+
+gboolean MainWindow::onScriptMessage(WebKitUserContentManager*, JSCValue* value,
+                                     WebKitScriptMessageReply* reply, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    if (!jsc_value_is_string(value)) {
+        webkit_script_message_reply_return_error_message(reply, "malformed request");
+        return TRUE;
+    }
+    char* text = jsc_value_to_string(value);
+    const char* pageUri = me->view_ != nullptr ? webkit_web_view_get_uri(me->view_) : nullptr;
+    const HostReply answer = me->router_.handle({me->settings_.label, pageUri != nullptr ? pageUri : ""},
+                                                text != nullptr ? text : "");
+    g_free(text);
+    if (answer.ok) {
+        JSCValue* result = jsc_value_new_string(jsc_value_get_context(value), answer.text.c_str());
+        webkit_script_message_reply_return_value(reply, result);
+        g_object_unref(result);
+    } else {
+        webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
+    }
+    return TRUE;
+}
+
+void MainWindow::onDestroy(GtkWidget*, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    me->window_ = nullptr;
+    me->view_ = nullptr;
+    gtk_main_quit();
+}
+
+void MainWindow::closeWindow() {
+    // After the reply has gone: the page, and the view it lives in, go away with the window.
+    if (pendingClose_ != 0 || window_ == nullptr) return;
+    pendingClose_ = g_idle_add(
+        [](gpointer self) -> gboolean {
+            auto* me = static_cast<MainWindow*>(self);
+            me->pendingClose_ = 0;
+            if (me->window_ != nullptr) gtk_window_close(GTK_WINDOW(me->window_));
+            return G_SOURCE_REMOVE;
+        },
+        this);
+}
+
+void MainWindow::minimizeWindow() {
+    if (window_ != nullptr && settings_.minimizable) gtk_window_iconify(GTK_WINDOW(window_));
+}
+
+void MainWindow::setLogicalSize(int width, int height) {
+    if (window_ != nullptr) gtk_window_resize(GTK_WINDOW(window_), width, height);
+}
+
+bool MainWindow::startWindowDrag() {
+    if (window_ == nullptr || !press_) return false;
+    const Press press = *press_;
+    press_.reset();
+    gtk_window_begin_move_drag(GTK_WINDOW(window_), static_cast<gint>(press.button),
+                               static_cast<gint>(press.xRoot), static_cast<gint>(press.yRoot), press.time);
+    return true;
+}
+
+void MainWindow::toggleWindowMaximize() {
+    if (window_ == nullptr || !gtk_window_get_resizable(GTK_WINDOW(window_)) || !settings_.maximizable)
+        return;
+    if (gtk_window_is_maximized(GTK_WINDOW(window_))) {
+        gtk_window_unmaximize(GTK_WINDOW(window_));
+    } else {
+        gtk_window_maximize(GTK_WINDOW(window_));
+    }
+}
+
+void MainWindow::setInterfaceEventHandler(InterfaceEventHandler handler) {
+    router_.setInterfaceEventHandler(std::move(handler));
+}
+
+void MainWindow::sendToPage(std::string_view json) {
+    if (view_ == nullptr) return;
+    // The text travels as a string literal and is parsed by the page, so it can never run as code.
+    const std::string literal =
+        nlohmann::json(std::string(json)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    const std::string script = "window.vantrelHost && window.vantrelHost.deliver(" + literal + ");";
+    webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
+                                        nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace vantrel::gtk

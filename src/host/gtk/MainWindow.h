@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <optional>
+#include <string_view>
+
+#include "host/AppDescription.h"
+#include "host/HostRequests.h"
+#include "host/WindowShell.h"
+
+namespace vantrel::gtk {
+
+// One undecorated, transparent GTK window holding the web view that shows the interface, and the host
+// side of the page's requests.
+class MainWindow final : public WindowControls, public ShellServices {
+  public:
+    MainWindow(const AppDescription& app, const WindowSettings& settings, GAction* about, GAction* quit);
+    ~MainWindow() override;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    GtkWindow* window() const { return GTK_WINDOW(window_); }
+    void load();  // the window appears once the entry document has loaded
+
+    // WindowControls
+    void closeWindow() override;
+    void minimizeWindow() override;
+    void setLogicalSize(int width, int height) override;
+    bool startWindowDrag() override;
+    void toggleWindowMaximize() override;
+
+    // ShellServices
+    void setInterfaceEventHandler(InterfaceEventHandler handler) override;
+    void sendToPage(std::string_view json) override;
+
+  private:
+    struct Press {
+        guint button;
+        gdouble xRoot;
+        gdouble yRoot;
+        guint32 time;
+    };
+
+    static gboolean onButtonPress(GtkWidget*, GdkEventButton* event, gpointer self);
+    static gboolean onButtonRelease(GtkWidget*, GdkEventButton* event, gpointer self);
+    static void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self);
+    static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
+                                    WebKitScriptMessageReply* reply, gpointer self);
+    static void onDestroy(GtkWidget*, gpointer self);
+
+    const AppDescription& app_;
+    const WindowSettings& settings_;
+    HostRequestRouter router_;
+    GtkWidget* window_ = nullptr;
+    WebKitWebView* view_ = nullptr;
+    WebKitWebContext* context_ = nullptr;
+    WebKitUserContentManager* contentManager_ = nullptr;
+    // The press that may start a window move; a release ends its use, so a late request after a quick
+    // click cannot leave the window stuck to the pointer.
+    std::optional<Press> press_;
+    guint pendingClose_ = 0;
+};
+
+}  // namespace vantrel::gtk

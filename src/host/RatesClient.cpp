@@ -5,9 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#ifndef VANTREL_RATES_BASE_URL
-#error "VANTREL_RATES_BASE_URL must be defined by the build"
-#endif
+#include "ui/BuildSettings.h"
 
 namespace vantrel {
 
@@ -41,8 +39,8 @@ struct PendingRequest {
     }
 };
 
-RatesOutcome failedOutcome(std::string description) {
-    RatesOutcome outcome;
+RatesResponse failedOutcome(std::string description) {
+    RatesResponse outcome;
     outcome.error = std::move(description);
     return outcome;
 }
@@ -54,7 +52,7 @@ std::string describeTimeLimit(std::chrono::milliseconds limit) {
 }
 
 // Hands the outcome to the request's callback unless the client has gone meanwhile.
-void finish(std::unique_ptr<PendingRequest> request, RatesOutcome outcome) {
+void finish(std::unique_ptr<PendingRequest> request, RatesResponse outcome) {
     const bool abandoned = request->owner == nullptr;
     request->detach();
     if (!abandoned && request->done) request->done(std::move(outcome));
@@ -74,7 +72,7 @@ void onResponse(GObject* source, GAsyncResult* result, gpointer data) {
     GBytes* bytes = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
     SoupMessage* message = soup_session_get_async_result_message(SOUP_SESSION(source), result);
 
-    RatesOutcome outcome;
+    RatesResponse outcome;
     if (bytes != nullptr) {
         gsize size = 0;
         const auto* text = static_cast<const char*>(g_bytes_get_data(bytes, &size));
@@ -118,7 +116,7 @@ struct RatesClient::Impl {
 };
 
 std::string RatesClient::defaultBaseUrl() {
-    return VANTREL_RATES_BASE_URL;
+    return kRatesBaseAddress;
 }
 
 RatesClient::RatesClient() : RatesClient(Options{}) {}

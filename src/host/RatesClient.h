@@ -9,14 +9,14 @@ namespace vantrel {
 
 // What came back from the exchange-rate service. A response counts whatever its status: the body is
 // handed on as it is and judged by whoever reads it.
-struct RatesOutcome {
+struct RatesResponse {
     bool ok = false;  // a response arrived
     int httpStatus = 0;
     std::string body;
     std::string error;  // the failure's description when no response arrived
 };
 
-using RatesCallback = std::function<void(RatesOutcome)>;
+using RatesCallback = std::function<void(RatesResponse)>;
 
 // Asks the exchange-rate service for the latest rates against the US dollar: one HTTPS GET of
 // <base>/latest?from=USD with no headers or body of our own. Runs on the GLib main context that is the

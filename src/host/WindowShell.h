@@ -18,6 +18,8 @@ class ShellServices {
     virtual void setInterfaceEventHandler(InterfaceEventHandler handler) = 0;
     // Hands a JSON text to the page's listeners (window.vantrelHost.onMessage).
     virtual void sendToPage(std::string_view json) = 0;
+    // The main window, for what the interface asks of it.
+    virtual WindowControls& windowControls() = 0;
 };
 
 struct ShellConfiguration {

@@ -1,13 +1,37 @@
 // The program takes no options, reads no environment variable of its own and stores nothing: everything
 // it needs is compiled in.
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 
 #include "host/AppDescription.h"
+#include "host/InterfaceBridge.h"
 #include "host/Startup.h"
 #include "host/WindowShell.h"
 
+namespace {
+
+vantrel::RatesClient::Options ratesOptions() {
+    vantrel::RatesClient::Options options;
+#ifdef VANTREL_TEST_SHELL
+    // The end-to-end tests' own HTTPS service and its throw-away certificate; never in the shipped program.
+    if (const char* base = std::getenv("VANTREL_TEST_RATES_BASE")) options.baseUrl = base;
+    if (const char* certificate = std::getenv("VANTREL_TEST_RATES_CERTIFICATE"))
+        options.trustedCertificatesFile = certificate;
+#endif
+    return options;
+}
+
+}  // namespace
+
 int main(int /*argc*/, char** /*argv*/) {
-    const vantrel::ShellConfiguration configuration;
+    std::unique_ptr<vantrel::InterfaceBridge> bridge;
+    vantrel::ShellConfiguration configuration;
+    configuration.setupStep = [&bridge](vantrel::ShellServices& shell) {
+        bridge = std::make_unique<vantrel::InterfaceBridge>(
+            shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); }, ratesOptions());
+        shell.setInterfaceEventHandler([&bridge](std::string_view event) { return bridge->handleEvent(event); });
+    };
     return vantrel::runApplication(
         &vantrel::buildAppDescription,
         [&](const vantrel::AppDescription& app) { return vantrel::runWindowShell(configuration, app); },

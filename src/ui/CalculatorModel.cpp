@@ -30,6 +30,8 @@ std::string CalculatorModel::calcWindowClass() const {
 
 Effects CalculatorModel::start() {
     pending_ = {};
+    if (started_) return {};
+    started_ = true;
     convert_.init();
     graph_.init();
     resizeWindow();
@@ -55,6 +57,7 @@ Effects CalculatorModel::handle(const Event& event) {
             }
             if constexpr (std::is_same_v<T, FieldEdit>) graph_.editField(e.field, e.text);
             if constexpr (std::is_same_v<T, RatesOutcome>) onRatesOutcome(e);
+            if constexpr (std::is_same_v<T, PageStart>) pending_ = start();
         },
         event);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);

@@ -24,6 +24,7 @@ public:
     explicit CalculatorModel(std::string ratesBaseAddress);
 
     // Once, when the page is complete: converter and graph set up, window sized for Basic mode.
+    // Later calls (and PageStart events) change nothing.
     Effects start();
     Effects handle(const Event& event);
 
@@ -68,6 +69,7 @@ private:
     bool historyOpen_ = false;
     std::optional<WindowSize> windowSize_;
     Effects pending_;  // collects the effects of the event being handled
+    bool started_ = false;
 };
 
 }  // namespace vantrel

@@ -119,6 +119,7 @@ std::variant<Event, std::string> parseEvent(std::string_view text) {
     if (const Json* select = member(event, "select")) return selectEvent(*select);
     if (const Json* history = member(event, "history")) return historyEvent(*history);
     if (const Json* rates = member(event, "rates")) return ratesEvent(*rates);
+    if (member(event, "start")) return PageStart{};
     return std::string("unknown event");
 }
 

@@ -13,7 +13,7 @@ namespace vantrel {
 //   {"key": "Enter", "focus": "gXMin"}, {"focus": "gYMax"}, {"focus": null}
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}
-//   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}
+//   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}, {"start": {}}
 // Anything else gives the reason it was not understood.
 std::variant<Event, std::string> parseEvent(std::string_view text);
 

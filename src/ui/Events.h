@@ -58,8 +58,11 @@ struct RatesOutcome {
     std::string error;
 };
 
+// The page's layout is complete: the interface's start-up runs (once; a reloaded page changes nothing).
+struct PageStart {};
+
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus, FieldEdit,
-                           RatesOutcome>;
+                           RatesOutcome, PageStart>;
 
 // A window operation the host carries out later; the model never waits for it.
 struct WindowRequest {

@@ -12,7 +12,7 @@
 #include <string>
 
 using vantrel::RatesClient;
-using vantrel::RatesOutcome;
+using vantrel::RatesResponse;
 
 namespace {
 
@@ -164,10 +164,10 @@ class RatesClientTest : public testing::Test {
     }
 
     // Runs the main loop until the outcome arrives (or a generous guard ends the wait).
-    static RatesOutcome fetch(RatesClient& client) {
-        std::optional<RatesOutcome> outcome;
+    static RatesResponse fetch(RatesClient& client) {
+        std::optional<RatesResponse> outcome;
         GMainLoop* loop = g_main_loop_new(nullptr, FALSE);
-        client.fetchLatest([&](RatesOutcome o) {
+        client.fetchLatest([&](RatesResponse o) {
             outcome = std::move(o);
             g_main_loop_quit(loop);
         });
@@ -182,7 +182,7 @@ class RatesClientTest : public testing::Test {
         if (outcome) g_source_remove(guard);
         g_main_loop_unref(loop);
         EXPECT_TRUE(outcome.has_value()) << "no outcome arrived";
-        return outcome.value_or(RatesOutcome{});
+        return outcome.value_or(RatesResponse{});
     }
 
     static void spinMainLoop(int milliseconds) {
@@ -199,7 +199,7 @@ class RatesClientTest : public testing::Test {
 
 TEST_F(RatesClientTest, OneGetOfLatestFromUsdWithNothingOfItsOwn) {
     RatesClient client(trustingOptions());
-    const RatesOutcome outcome = fetch(client);
+    const RatesResponse outcome = fetch(client);
     ASSERT_TRUE(outcome.ok) << outcome.error;
     EXPECT_EQ(outcome.httpStatus, 200);
     EXPECT_EQ(outcome.body, LocalRatesService::kRatesBody);
@@ -222,7 +222,7 @@ TEST_F(RatesClientTest, AnyResponseIsHandedOnWithItsStatusAndBodyAsText) {
                           Case{Reply::notJson, 200, "<html>not json</html>"}}) {
         service_->reply = c.reply;
         RatesClient client(trustingOptions());
-        const RatesOutcome outcome = fetch(client);
+        const RatesResponse outcome = fetch(client);
         EXPECT_TRUE(outcome.ok) << outcome.error;
         EXPECT_EQ(outcome.httpStatus, c.status);
         EXPECT_EQ(outcome.body, c.body);
@@ -234,7 +234,7 @@ TEST_F(RatesClientTest, ASilentServiceEndsInATimeOut) {
     RatesClient::Options options = trustingOptions();
     options.timeLimit = std::chrono::milliseconds(300);
     RatesClient client(options);
-    const RatesOutcome outcome = fetch(client);
+    const RatesResponse outcome = fetch(client);
     EXPECT_FALSE(outcome.ok);
     EXPECT_EQ(outcome.error, "the request timed out after 300 ms");
     EXPECT_EQ(service_->requests, 1);
@@ -244,7 +244,7 @@ TEST_F(RatesClientTest, AnUntrustedCertificateIsAFailureNotAResponse) {
     RatesClient::Options options = trustingOptions();
     options.trustedCertificatesFile.clear();  // the system's anchors, as the shipped program uses
     RatesClient client(options);
-    const RatesOutcome outcome = fetch(client);
+    const RatesResponse outcome = fetch(client);
     EXPECT_FALSE(outcome.ok);
     EXPECT_FALSE(outcome.error.empty());
     EXPECT_EQ(service_->requests, 0);
@@ -255,7 +255,7 @@ TEST_F(RatesClientTest, UnreachableOrUnusableAddressesAreFailures) {
         RatesClient::Options options = trustingOptions();
         options.baseUrl = base;
         RatesClient client(options);
-        const RatesOutcome outcome = fetch(client);
+        const RatesResponse outcome = fetch(client);
         EXPECT_FALSE(outcome.ok) << base;
         EXPECT_FALSE(outcome.error.empty()) << base;
     }
@@ -270,12 +270,12 @@ TEST_F(RatesClientTest, AClientGoneBeforeTheAnswerNeverCallsBack) {
     int callbacks = 0;
     {
         RatesClient client(trustingOptions());
-        client.fetchLatest([&](RatesOutcome) { ++callbacks; });
+        client.fetchLatest([&](RatesResponse) { ++callbacks; });
         spinMainLoop(200);  // the request reaches the service
         RatesClient::Options unusable;
         unusable.baseUrl = "not a url";
         RatesClient failing(unusable);
-        failing.fetchLatest([&](RatesOutcome) { ++callbacks; });  // its failure is still queued
+        failing.fetchLatest([&](RatesResponse) { ++callbacks; });  // its failure is still queued
     }
     spinMainLoop(200);
     EXPECT_EQ(service_->requests, 1);
@@ -286,8 +286,8 @@ TEST_F(RatesClientTest, EvenAnImmediateFailureArrivesLaterThroughTheMainLoop) {
     RatesClient::Options options;
     options.baseUrl = "not a url";
     RatesClient client(options);
-    std::optional<RatesOutcome> outcome;
-    client.fetchLatest([&](RatesOutcome o) { outcome = std::move(o); });
+    std::optional<RatesResponse> outcome;
+    client.fetchLatest([&](RatesResponse o) { outcome = std::move(o); });
     EXPECT_FALSE(outcome.has_value());
     spinMainLoop(50);
     ASSERT_TRUE(outcome.has_value());

@@ -34,6 +34,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     // ShellServices
     void setInterfaceEventHandler(InterfaceEventHandler handler) override;
     void sendToPage(std::string_view json) override;
+    WindowControls& windowControls() override { return *this; }
 
   private:
     struct Press {

@@ -1,0 +1,51 @@
+#include "host/InterfaceBridge.h"
+
+#include "ui/EventJson.h"
+#include "ui/Snapshot.h"
+
+namespace vantrel {
+
+InterfaceBridge::InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates)
+    : window_(window),
+      sendToPage_(std::move(sendToPage)),
+      model_(rates.baseUrl),
+      rates_(std::move(rates)) {}
+
+HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
+    auto parsed = parseEvent(eventJson);
+    if (const auto* error = std::get_if<std::string>(&parsed)) return {false, *error};
+    const Event& event = std::get<Event>(parsed);
+    if (std::holds_alternative<PageStart>(event)) {
+        stream_ = SnapshotStream{};  // a (re)loaded page knows nothing yet: send it everything
+    } else if (!started_) {
+        return {false, "the interface has not started"};
+    }
+    started_ = true;
+    return {true, carryOut(model_.handle(event))};
+}
+
+std::string InterfaceBridge::carryOut(const Effects& effects) {
+    for (const WindowRequest& request : effects.window) {
+        if (request.operation == "setLogicalSize")
+            window_.setLogicalSize(request.width, request.height);
+        else if (request.operation == "closeWindow")
+            window_.closeWindow();
+        else if (request.operation == "minimizeWindow")
+            window_.minimizeWindow();
+    }
+    if (effects.ratesRequest)
+        rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(response); });
+
+    // Console lines travel with the update: the page writes them to its own console.
+    nlohmann::ordered_json update = stream_.next(model_, effects);
+    update["seq"] = ++sequence_;
+    return jsonLine(update);
+}
+
+void InterfaceBridge::onRatesResponse(const RatesResponse& response) {
+    const vantrel::RatesOutcome outcome =
+        response.ok ? vantrel::RatesOutcome{response.body, {}} : vantrel::RatesOutcome{std::nullopt, response.error};
+    sendToPage_(carryOut(model_.handle(outcome)));
+}
+
+}  // namespace vantrel

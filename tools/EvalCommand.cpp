@@ -66,9 +66,8 @@ std::string answerNumberCommand(std::string_view name, std::string_view argument
 }  // namespace
 
 std::string_view evalCommandSummary() {
-    return "commands: EXPRESSION | :number X | :fixed D X | :precision P X | :exponential D X | :parse TEXT "
-           "| "
-           ":trim TEXT | :help";
+    return "commands: EXPRESSION | :number X | :fixed D X | :precision P X | :exponential D X | "
+           ":parse TEXT | :trim TEXT | :help";
 }
 
 std::string answerEvalLine(std::string_view line) {

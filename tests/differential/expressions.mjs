@@ -27,7 +27,8 @@ function numberToken() {
   }
 }
 
-// "**" with operands whose powers every libm and V8 compute exactly (or as the same special value).
+// "**" with operands whose powers both libm and V8 get exactly right: exact powers, special values, and
+// x ** 0.5, which both round correctly.
 const inParentheses = (...tokens) => ['(', ...tokens, ')'];
 const basesForAnyExponent = [['2'], ['4'], ['0.5'], ['0'], ['1'], ['NaN'], ['Infinity'], inParentheses('-', '2'),
   inParentheses('-', '0'), inParentheses('-', '1'), inParentheses('-', 'Infinity')];
@@ -37,11 +38,11 @@ function powerTokens() {
   const exponent = random.pick([['0'], ['1'], ['2'], ['3'], ['5'], ['10'], ['NaN'], ['Infinity'], ['-', 'Infinity'],
     ['0.5'], ['-', '1'], ['-', '2'], ['-', '3']]);
   const whole = /^\d+$/.test(exponent[0]);
-  const powerOfTwoBase = !whole || random.chance(0.5);
-  const tokens = [...random.pick(powerOfTwoBase ? basesForAnyExponent : basesForWholeExponents), '**', ...exponent];
+  const exactForAnyExponent = !whole || random.chance(0.5);
+  const tokens = [...random.pick(exactForAnyExponent ? basesForAnyExponent : basesForWholeExponents), '**', ...exponent];
   // A chain raises the exponent first (2 ** 3 ** 2 is 2 ** 9), so only powers of two stay exact; after a
   // prefixed exponent (2 ** -2 ** 2) the chain fails in both.
-  if ((exponent[0] === '-' || (whole && powerOfTwoBase)) && random.chance(0.3)) tokens.push('**', random.pick(['2', '0', '3']));
+  if ((exponent[0] === '-' || (whole && exactForAnyExponent)) && random.chance(0.3)) tokens.push('**', random.pick(['2', '0', '3']));
   return tokens;
 }
 

@@ -43,11 +43,14 @@ export function runEval(binary, lines) {
     encoding: 'utf8',
     maxBuffer: 1 << 30,
   });
-  if (result.error) throw result.error;
-  if (result.status !== 0) {
-    throw new Error(`${binary} ended with status ${result.status} signal ${result.signal}\n${result.stderr}`);
+  const answers = (result.stdout ?? '').split('\n');
+  if (result.status !== 0 || (result.error && result.error.code !== 'EPIPE')) {
+    // A crash shows as a stopped process (and EPIPE on our side): name the line it was answering.
+    const line = lines[answers.length - 1] ?? '';
+    throw new Error(`${binary} ended with status ${result.status}, signal ${result.signal}, ` +
+      `${result.error ? result.error.message + ', ' : ''}after ${answers.length - 1} answers; ` +
+      `next line (${line.length} characters): ${JSON.stringify(line.slice(0, 80))}\n${result.stderr ?? ''}`);
   }
-  const answers = result.stdout.split('\n');
   if (answers.pop() !== '') throw new Error('the last answer is not ended by a line feed');
   if (answers.length !== lines.length) {
     throw new Error(`${lines.length} lines in, ${answers.length} answers out`);

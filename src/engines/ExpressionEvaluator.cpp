@@ -36,7 +36,7 @@ public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
 
     Token next() {
-        while (const std::size_t ws = whitespaceLength(text_, pos_)) pos_ += ws;
+        skipWhitespace();
         if (pos_ >= text_.size()) return {Kind::End, {}};
         const char c = text_[pos_];
         if (isDigit(c) || (c == '.' && isDigit(at(pos_ + 1)))) return number();
@@ -46,6 +46,16 @@ public:
 
 private:
     char at(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+
+    void skipWhitespace() {
+        while (pos_ < text_.size()) {
+            const auto c = static_cast<unsigned char>(text_[pos_]);
+            if (c > ' ' && c < 0x80) return;  // the common case: printable ASCII
+            const std::size_t ws = whitespaceLength(text_, pos_);
+            if (ws == 0) return;
+            pos_ += ws;
+        }
+    }
 
     Token number() {
         const std::size_t start = pos_;

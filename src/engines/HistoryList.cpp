@@ -19,12 +19,15 @@ std::string HistoryList::shownText(std::string_view raw) {
 void HistoryList::log(std::string raw) {
     // Newest first: inserting at the front keeps indices equal to what the panel shows.
     std::string shown = shownText(raw);
-    entries_.insert(entries_.begin(), HistoryEntry{std::move(raw), std::move(shown)});
+    entries_.insert(entries_.begin(), HistoryEntry{std::move(raw), std::move(shown), nextId_++});
     if (selected_) ++*selected_;
+    ++revision_;
 }
 
 void HistoryList::select(std::size_t index) {
-    if (index < entries_.size()) selected_ = index;
+    if (index >= entries_.size() || selected_ == index) return;
+    selected_ = index;
+    ++revision_;
 }
 
 std::optional<std::string> HistoryList::getSelected() const {
@@ -38,11 +41,13 @@ void HistoryList::deleteSelected() {
     if (!selected_) return;
     entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*selected_));
     selected_.reset();
+    ++revision_;
 }
 
 void HistoryList::deleteLast() {
     if (entries_.empty()) return;
     entries_.erase(entries_.begin());
+    ++revision_;
     if (selected_) {
         if (*selected_ == 0)
             selected_.reset();

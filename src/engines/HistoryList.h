@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,8 +10,9 @@
 namespace vantrel {
 
 struct HistoryEntry {
-    std::string raw;    // exactly as logged; the restore reads it back
-    std::string shown;  // plain text for the panel: "*" as "×", "/" as "÷"
+    std::string raw;       // exactly as logged; the restore reads it back
+    std::string shown;     // plain text for the panel: "*" as "×", "/" as "÷"
+    std::uint64_t id = 0;  // unique for the run, so a view can tell which entries it already shows
 };
 
 // The results of the current run, newest first, with at most one selected entry.
@@ -29,6 +31,8 @@ public:
 
     const std::vector<HistoryEntry>& entries() const { return entries_; }  // newest first
     std::size_t size() const { return entries_.size(); }
+    // Changes with every change of the entries or the selection.
+    std::uint64_t revision() const { return revision_; }
 
     // How the panel writes a raw text: "*" -> "×", "/" -> "÷"; line feeds stay line breaks.
     static std::string shownText(std::string_view raw);
@@ -36,6 +40,8 @@ public:
 private:
     std::vector<HistoryEntry> entries_;  // index 0 is the newest
     std::optional<std::size_t> selected_;
+    std::uint64_t nextId_ = 1;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include "engines/ExpressionEvaluator.h"
 #include "engines/NumberForms.h"
+#include "engines/TextEdits.h"
 #include "engines/TextScan.h"
 
 namespace vantrel {
@@ -87,10 +88,12 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
-    if (input.size() > 1 && input != kError)
-        input.pop_back();
-    else
+    if (input == kError) {
         input = "0";
+        return;
+    }
+    eraseLastCharacter(input);
+    if (input.empty()) input = "0";
 }
 
 void MathEngine::toggleSign() {

@@ -72,21 +72,3 @@ double decimalValue(std::string_view numeral) {
 
 }  // namespace vantrel
 
-namespace vantrel {
-
-std::string_view trimWhitespace(std::string_view text) {
-    std::size_t start = 0;
-    while (const std::size_t ws = whitespaceLength(text, start)) start += ws;
-    std::size_t end = start;  // one past the last character that is not white space
-    for (std::size_t i = start; i < text.size();) {
-        if (const std::size_t ws = whitespaceLength(text, i)) {
-            i += ws;
-        } else {
-            ++i;
-            end = i;
-        }
-    }
-    return text.substr(start, end - start);
-}
-
-}  // namespace vantrel

@@ -19,9 +19,3 @@ double decimalValue(std::string_view numeral);
 
 }  // namespace vantrel
 
-namespace vantrel {
-
-// text without white space (as whitespaceLength knows it) at either end.
-std::string_view trimWhitespace(std::string_view text);
-
-}  // namespace vantrel

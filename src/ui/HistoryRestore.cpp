@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engines/TextScan.h"
+#include "engines/TextEdits.h"
 
 namespace vantrel {
 
@@ -44,7 +44,7 @@ RestorePlan planRestore(std::string_view raw) {
         const auto lines = split(raw, '\n');
         const auto sides = split(lines[0].substr(3), '=');
         if (sides.size() == 2)  // an equation holding "=" itself cannot be split back
-            plan.equation = TextPair{std::string(trimWhitespace(sides[0])), std::string(trimWhitespace(sides[1]))};
+            plan.equation = TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
         if (lines.size() > 1) plan.xRange = readRange(lines[1], "X: ");
         if (lines.size() > 2) plan.yRange = readRange(lines[2], "Y: ");
         return plan;
@@ -52,7 +52,7 @@ RestorePlan planRestore(std::string_view raw) {
     const std::size_t equals = raw.find('=');
     if (equals == std::string_view::npos) return plan;
     plan.kind = RestorePlan::Kind::Entry;
-    plan.leftSide = trimWhitespace(raw.substr(0, equals));
+    plan.leftSide = trimWhiteSpace(raw.substr(0, equals));
     plan.namesUnit = hasTwoCapitalsInARow(plan.leftSide);
     return plan;
 }

@@ -60,6 +60,7 @@ TEST(MathEngine, AppendBuildsTheEntry) {
 TEST(MathEngine, BackspaceNeverLeavesAnEmptyEntry) {
     const std::pair<const char*, const char*> cases[] = {
         {"Error", "0"}, {"7", "0"}, {"0", "0"}, {"Math.PI", "Math.P"}, {"12", "1"}, {"-", "0"},
+        {"1\u00D7", "1"}, {"\u03C0", "0"},
     };
     for (const auto& [start, expected] : cases) {
         Calculator calc;

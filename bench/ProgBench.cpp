@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "engines/Diagnostics.h"
+#include "engines/ProgEngine.h"
+#include "engines/state.h"
+
+namespace {
+
+// A 20,000-digit entry, the size a long paste or repeated base changes can build.
+std::string longEntry(char first, char rest) {
+    return first + std::string(19999, rest);
+}
+
+// Base change of the whole entry, which keeps every digit; the entry is put back before each change.
+void BM_ProgSetBase(benchmark::State& bench, int from, int to) {
+    const std::string entry = longEntry('7', from == 16 ? 'F' : '7');  // valid in every base
+    vantrel::State state;
+    vantrel::DiagnosticLog log;
+    vantrel::ProgEngine engine(state, log);
+    for (auto _ : bench) {
+        state.input = entry;
+        state.base = from;
+        engine.setBase(to);
+        benchmark::DoNotOptimize(state.input.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_ProgSetBase, dec_to_hex, 10, 16)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgSetBase, hex_to_dec, 16, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgSetBase, oct_to_dec, 8, 10)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgSetBase, dec_to_dec, 10, 10)->Unit(benchmark::kMillisecond);
+
+// The refresh after every key in Programming mode: both readouts from the entry's low 64 bits.
+void BM_ProgUpdateSubDisplays(benchmark::State& bench, int base) {
+    vantrel::State state;
+    vantrel::DiagnosticLog log;
+    vantrel::ProgEngine engine(state, log);
+    state.input = longEntry('9', '7');
+    state.base = base;
+    state.charMode = vantrel::CharMode::Unicode;
+    for (auto _ : bench) {
+        engine.updateSubDisplays();
+        benchmark::DoNotOptimize(engine.view().bits.data());
+    }
+}
+BENCHMARK_CAPTURE(BM_ProgUpdateSubDisplays, base10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgUpdateSubDisplays, base16, 16)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

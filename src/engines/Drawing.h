@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace vantrel {
+
+// A place on a drawing surface: origin at the top left, y growing downward.
+struct Point {
+    double x = 0;
+    double y = 0;
+
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+struct Segment {
+    Point from;
+    Point to;
+};
+
+// How a path is stroked. The dash list holds alternating drawn and skipped lengths; empty means solid.
+struct StrokeStyle {
+    std::string_view color;  // "#rrggbb"
+    double lineWidth = 1;
+    std::vector<double> dash;
+};
+
+// One complete picture, replayed in member order without any decisions of the renderer's own:
+// fill the whole surface, stroke all guides as one path, then stroke the curve as one path in which
+// every piece starts with a move to its first point and joins the others with straight lines.
+struct Drawing {
+    double width = 0;
+    double height = 0;
+    std::string_view fill;  // "#rrggbb"
+    std::vector<Segment> guides;
+    StrokeStyle guideStyle;
+    std::vector<std::vector<Point>> curve;  // the pen is lifted between pieces
+    StrokeStyle curveStyle;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,95 @@
+#include "engines/GraphView.h"
+
+#include <array>
+#include <utility>
+
+#include "engines/TextScan.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::array<std::pair<GraphField, std::string_view>, 6> kFieldIds{{
+    {GraphField::XMin, "gXMin"},
+    {GraphField::XMax, "gXMax"},
+    {GraphField::YMin, "gYMin"},
+    {GraphField::YMax, "gYMax"},
+    {GraphField::EqRight, "graphEqRight"},
+    {GraphField::EqLeft, "graphEqLeft"},
+}};
+
+std::size_t skipDigits(std::string_view text, std::size_t at) {
+    while (at < text.size() && isDigit(text[at])) ++at;
+    return at;
+}
+
+}  // namespace
+
+std::string_view graphFieldId(GraphField field) {
+    for (const auto& [f, id] : kFieldIds)
+        if (f == field) return id;
+    return "graphEqRight";
+}
+
+std::optional<GraphField> graphFieldFromId(std::string_view id) {
+    for (const auto& [f, name] : kFieldIds)
+        if (name == id) return f;
+    return std::nullopt;
+}
+
+bool isBoundField(GraphField field) {
+    return field == GraphField::XMin || field == GraphField::XMax || field == GraphField::YMin ||
+           field == GraphField::YMax;
+}
+
+bool isNumberFieldText(std::string_view text) {
+    if (text.empty()) return true;
+    std::size_t i = text.front() == '-' ? 1 : 0;
+    const std::size_t intEnd = skipDigits(text, i);
+    const bool hasInteger = intEnd > i;
+    i = intEnd;
+    if (i < text.size() && text[i] == '.') {
+        const std::size_t fracEnd = skipDigits(text, i + 1);
+        if (fracEnd == i + 1) return false;  // a point needs digits after it
+        i = fracEnd;
+    } else if (!hasInteger) {
+        return false;
+    }
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        const std::size_t expEnd = skipDigits(text, i);
+        if (expEnd == i) return false;
+        i = expEnd;
+    }
+    return i == text.size();
+}
+
+std::string acceptedFieldText(GraphField field, std::string_view edited) {
+    if (isBoundField(field)) return isNumberFieldText(edited) ? std::string(edited) : std::string();
+    std::string line;
+    line.reserve(edited.size());
+    for (char c : edited)
+        if (c != '\n' && c != '\r') line += c;
+    return line;
+}
+
+const std::string& GraphView::text(GraphField field) const {
+    switch (field) {
+        case GraphField::XMin:
+            return xMin;
+        case GraphField::XMax:
+            return xMax;
+        case GraphField::YMin:
+            return yMin;
+        case GraphField::YMax:
+            return yMax;
+        case GraphField::EqLeft:
+            return eqLeft;
+        case GraphField::EqRight:
+            break;
+    }
+    return eqRight;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,211 @@
+#include "engines/GraphingEngine.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "engines/ExpressionEvaluator.h"
+#include "engines/GraphRewriter.h"
+#include "engines/NumberForms.h"
+#include "engines/TextEdits.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr double kDefaultMin = -10;
+constexpr double kDefaultMax = 10;
+
+struct Bounds {
+    double xMin;
+    double xMax;
+    double yMin;
+    double yMax;
+};
+
+// An empty or unreadable bound counts as its default.
+double readBound(const std::string& text, double fallback) {
+    const double value = parseLeadingNumber(text);
+    return std::isnan(value) ? fallback : value;
+}
+
+Bounds readBounds(const GraphView& view) {
+    return {readBound(view.xMin, kDefaultMin), readBound(view.xMax, kDefaultMax),
+            readBound(view.yMin, kDefaultMin), readBound(view.yMax, kDefaultMax)};
+}
+
+// A minimum not below its maximum still draws: over one unit upward from the minimum.
+Bounds drawableBounds(Bounds b) {
+    if (b.xMin >= b.xMax) b.xMax = b.xMin + 1;
+    if (b.yMin >= b.yMax) b.yMax = b.yMin + 1;
+    return b;
+}
+
+// "x" on the left (any case, blanks around it) makes the formula give x for each y.
+bool isXFunction(std::string_view left) {
+    const std::string_view side = trimWhiteSpace(left);
+    return side == "x" || side == "X";
+}
+
+// The rewritten formula cut at every letter of the variable (either case); a sample puts its value,
+// in parentheses, into each cut. The pieces are found once per redraw and the text is rebuilt in one
+// buffer per sample.
+class SampleText {
+public:
+    SampleText(std::string_view formula, char variable) {
+        const char upper = static_cast<char>(variable - 'a' + 'A');
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < formula.size(); ++i) {
+            if (formula[i] == variable || formula[i] == upper) {
+                pieces_.push_back(formula.substr(start, i - start));
+                start = i + 1;
+            }
+        }
+        pieces_.push_back(formula.substr(start));
+        buffer_.reserve(formula.size() + (pieces_.size() - 1) * 26);
+    }
+
+    std::string_view with(double value) {
+        buffer_.assign(pieces_.front());
+        if (pieces_.size() == 1) return buffer_;
+        const std::string number = formatNumber(value);
+        for (std::size_t i = 1; i < pieces_.size(); ++i) {
+            buffer_ += '(';
+            buffer_ += number;
+            buffer_ += ')';
+            buffer_ += pieces_[i];
+        }
+        return buffer_;
+    }
+
+private:
+    std::vector<std::string_view> pieces_;
+    std::string buffer_;
+};
+
+// The fill and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
+// middle of the surface, not the axes.
+Drawing emptySurface() {
+    constexpr double size = GraphingEngine::kSurfaceSize;
+    constexpr double mid = size / 2;
+    Drawing d;
+    d.width = size;
+    d.height = size;
+    d.fill = "#ffffff";
+    d.guides = {{{0, mid}, {size, mid}}, {{mid, 0}, {mid, size}}};
+    d.guideStyle = {"#aaaaaa", 2, {4, 4}};
+    d.curveStyle = {"#000000", 2, {}};
+    return d;
+}
+
+}  // namespace
+
+GraphingEngine::GraphingEngine(HistoryList& history) : history_(history) {}
+
+void GraphingEngine::init() {
+    view_.lastFocused = GraphField::EqRight;
+}
+
+std::string& GraphingEngine::fieldText(GraphField field) {
+    switch (field) {
+        case GraphField::XMin:
+            return view_.xMin;
+        case GraphField::XMax:
+            return view_.xMax;
+        case GraphField::YMin:
+            return view_.yMin;
+        case GraphField::YMax:
+            return view_.yMax;
+        case GraphField::EqLeft:
+            return view_.eqLeft;
+        case GraphField::EqRight:
+            break;
+    }
+    return view_.eqRight;
+}
+
+void GraphingEngine::focusField(GraphField field) {
+    view_.focused = field;
+    view_.lastFocused = field;
+}
+
+void GraphingEngine::blurField() {
+    view_.focused.reset();
+}
+
+void GraphingEngine::setFieldText(GraphField field, std::string_view text) {
+    fieldText(field) = acceptedFieldText(field, text);
+}
+
+void GraphingEngine::editField(GraphField field, std::string_view text) {
+    setFieldText(field, text);
+    plot();
+}
+
+void GraphingEngine::append(std::string_view value) {
+    if (!view_.focused) setFieldText(view_.lastFocused, view_.text(view_.lastFocused) + std::string(value));
+    plot();
+}
+
+void GraphingEngine::backspace() {
+    if (!view_.focused) {
+        std::string text = view_.text(view_.lastFocused);
+        eraseLastCharacter(text);
+        setFieldText(view_.lastFocused, text);
+    }
+    plot();
+}
+
+void GraphingEngine::commit() {
+    // The bounds as read, before the drawing's correction of an empty rectangle.
+    const Bounds b = readBounds(view_);
+    std::string entry = "P: ";
+    entry += trimWhiteSpace(view_.eqLeft);
+    entry += " = ";
+    entry += trimWhiteSpace(view_.eqRight);
+    entry += "\nX: " + formatNumber(b.xMin) + " to " + formatNumber(b.xMax);
+    entry += "\nY: " + formatNumber(b.yMin) + " to " + formatNumber(b.yMax);
+    history_.log(std::move(entry));
+    plot();
+}
+
+void GraphingEngine::plot() {
+    if (!view_.drawing) view_.drawing = emptySurface();
+    std::vector<std::vector<Point>>& curve = view_.drawing->curve;
+    curve.clear();
+
+    const Bounds b = drawableBounds(readBounds(view_));
+    const bool xFunction = isXFunction(view_.eqLeft);
+    const std::string formula = GraphRewriter::rewrite(view_.eqRight);
+    SampleText sample(formula, xFunction ? 'y' : 'x');
+
+    constexpr int lastStep = kSamples - 1;
+    bool penDown = false;
+    for (int p = 0; p <= lastStep; ++p) {
+        const double t = p / static_cast<double>(lastStep);
+        Point point;
+        std::optional<double> value;
+        if (xFunction) {
+            value = ExpressionEvaluator::evaluate(sample.with(b.yMax - t * (b.yMax - b.yMin)));
+            if (value)
+                point = {((*value - b.xMin) / (b.xMax - b.xMin)) * kSurfaceSize, static_cast<double>(p)};
+        } else {
+            value = ExpressionEvaluator::evaluate(sample.with(b.xMin + t * (b.xMax - b.xMin)));
+            if (value)
+                point = {static_cast<double>(p),
+                         kSurfaceSize - ((*value - b.yMin) / (b.yMax - b.yMin)) * kSurfaceSize};
+        }
+        // A failed or infinite sample lifts the pen; so does a finite one whose place on the surface
+        // overflows (huge values, or bounds so wide that the span is no longer a number).
+        if (!value || !std::isfinite(*value) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+            penDown = false;
+            continue;
+        }
+        if (!penDown) curve.emplace_back().reserve(kSamples - p);
+        penDown = true;
+        curve.back().push_back(point);
+    }
+    ++view_.plotCount;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,67 @@
+#include "engines/RatesParser.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engines/JsonDepth.h"
+
+namespace vantrel {
+
+namespace {
+
+// Only a value that a script would take as true counts as present: null, false, 0 and "" do not.
+bool isPresent(const nlohmann::ordered_json& value) {
+    if (value.is_null()) return false;
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number()) return value.get<double>() != 0;
+    if (value.is_string()) return !value.get_ref<const std::string&>().empty();
+    return true;
+}
+
+double dollarsPerUnit(const nlohmann::ordered_json& rate) {
+    constexpr double kUnusable = std::numeric_limits<double>::quiet_NaN();
+    if (!rate.is_number()) return kUnusable;
+    const double unitsPerDollar = rate.get<double>();
+    if (!(unitsPerDollar > 0) || !std::isfinite(unitsPerDollar)) return kUnusable;
+    const double factor = 1 / unitsPerDollar;
+    return std::isfinite(factor) ? factor : kUnusable;
+}
+
+RatesUpdate failed(std::string why) {
+    RatesUpdate update;
+    update.kind = RatesUpdate::Kind::Failed;
+    update.failure = std::move(why);
+    return update;
+}
+
+}  // namespace
+
+RatesUpdate RatesParser::read(std::string_view body) {
+    if (body.size() > kMaxBodyBytes) return failed("the response is too large");
+    if (jsonNestingExceeds(body, kMaxNesting)) return failed("the response nests too deeply");
+
+    const auto json = nlohmann::ordered_json::parse(body, nullptr, false);
+    if (json.is_discarded()) return failed("the response is not valid JSON");
+
+    RatesUpdate update;  // Keep
+    if (!json.is_object()) return update;
+    const auto rates = json.find("rates");
+    if (rates == json.end() || !isPresent(*rates)) return update;
+    // Any other present value (a number, a text, a list) is no map of codes; the table stays as it is.
+    if (!rates->is_object()) return update;
+
+    update.kind = RatesUpdate::Kind::Replace;
+    update.table.reserve(rates->size() + 1);
+    update.table.push_back({"USD", 1});
+    for (const auto& [code, rate] : rates->items()) {
+        const double factor = dollarsPerUnit(rate);
+        if (code == "USD")
+            update.table.front().factor = factor;  // keeps its place at the top
+        else
+            update.table.push_back({code, factor});
+    }
+    return update;
+}
+
+}  // namespace vantrel

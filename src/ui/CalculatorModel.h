@@ -1,0 +1,73 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engines/ConvertEngine.h"
+#include "engines/Diagnostics.h"
+#include "engines/GraphingEngine.h"
+#include "engines/HistoryList.h"
+#include "engines/MathEngine.h"
+#include "engines/ProgEngine.h"
+#include "engines/state.h"
+#include "ui/Events.h"
+#include "ui/WindowSize.h"
+
+namespace vantrel {
+
+// The whole interface: it takes one event at a time, runs the routing, keyboard, history, modes,
+// restore and display refresh, and answers with the effects for the host. What the page shows is read
+// from it afterwards (see Snapshot.h).
+class CalculatorModel {
+public:
+    explicit CalculatorModel(std::string ratesBaseAddress);
+
+    // Once, when the page is complete: converter and graph set up, window sized for Basic mode.
+    Effects start();
+    Effects handle(const Event& event);
+
+    const State& state() const { return state_; }
+    const HistoryList& history() const { return history_; }
+    const ProgEngine& prog() const { return prog_; }
+    const ConvertEngine& convert() const { return convert_; }
+    const GraphingEngine& graph() const { return graph_; }
+    const std::string& display() const { return display_; }
+    std::string calcWindowClass() const;
+    bool menuOpen() const { return menuOpen_; }
+    bool historyOpen() const { return historyOpen_; }
+    std::optional<WindowSize> windowSize() const { return windowSize_; }
+    // The letter keys refuse clicks outside base 16: such a click does nothing at all.
+    bool isDisabledKey(const ActionClick& click) const;
+
+private:
+    void onActionClick(const ActionClick& click);
+    void onEmptyClick(const EmptyClick& click);
+    void onSelectClick(const SelectClick& click);
+    void onKeyPress(const KeyPress& key);
+    void onRatesOutcome(const RatesOutcome& outcome);
+
+    bool runInterfaceAction(std::string_view action, const std::optional<std::string>& value);
+    void routeEngineAction(std::string_view action, const std::optional<std::string>& value);
+    void setMode(Mode mode);
+    void toggleHistory();
+    void restoreHistory();
+    void resizeWindow();
+    void updateAllDisplays();
+
+    State state_;
+    HistoryList history_;
+    DiagnosticLog diagnostics_;
+    MathEngine math_;
+    ProgEngine prog_;
+    ConvertEngine convert_;
+    GraphingEngine graph_;
+
+    std::string display_ = "0";
+    bool menuOpen_ = false;
+    bool historyOpen_ = false;
+    std::optional<WindowSize> windowSize_;
+    Effects pending_;  // collects the effects of the event being handled
+};
+
+}  // namespace vantrel

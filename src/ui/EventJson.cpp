@@ -1,0 +1,125 @@
+#include "ui/EventJson.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engines/JsonDepth.h"
+
+namespace vantrel {
+
+namespace {
+
+using Json = nlohmann::json;
+using Result = std::variant<Event, std::string>;
+
+constexpr int kMaxNesting = 16;  // events are shallow; anything deeper is not one of ours
+
+const Json* member(const Json& object, const char* name) {
+    const auto it = object.find(name);
+    return it == object.end() ? nullptr : &*it;
+}
+
+bool isTrue(const Json* value) { return value && value->is_boolean() && value->get<bool>(); }
+
+std::optional<SelectBox> selectBoxFromName(const std::string& name) {
+    if (name == "category") return SelectBox::Category;
+    if (name == "from") return SelectBox::From;
+    if (name == "to") return SelectBox::To;
+    return std::nullopt;
+}
+
+Result clickEvent(const Json& event, const Json& click) {
+    if (click.is_null()) return EmptyClick{isTrue(member(event, "inHistory"))};
+    if (!click.is_object()) return "\"click\" must be an object or null";
+    const Json* action = member(click, "action");
+    if (!action || !action->is_string()) return "a click needs an \"action\" text";
+    ActionClick result{action->get<std::string>(), std::nullopt,
+                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
+    if (const Json* value = member(click, "value"); value && !value->is_null()) {
+        if (!value->is_string()) return "a click's \"value\" must be text";
+        result.value = value->get<std::string>();
+    }
+    return result;
+}
+
+// Reads a field id (or null: no field); gives the reason when it is neither.
+std::optional<std::string> readField(const Json& value, std::optional<GraphField>& field) {
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_string()) return "a field must be named by its id";
+    field = graphFieldFromId(value.get<std::string>());
+    if (!field) return "unknown field \"" + value.get<std::string>() + "\"";
+    return std::nullopt;
+}
+
+Result keyEvent(const Json& event, const Json& key) {
+    if (!key.is_string() || key.get<std::string>().empty()) return "\"key\" must be a non-empty text";
+    KeyPress press{key.get<std::string>(), std::nullopt};
+    if (const Json* focus = member(event, "focus")) {
+        if (auto error = readField(*focus, press.focus)) return *error;
+    }
+    return press;
+}
+
+Result focusEvent(const Json& focus) {
+    FieldFocus result;
+    if (auto error = readField(focus, result.field)) return *error;
+    return result;
+}
+
+Result editEvent(const Json& edit) {
+    if (!edit.is_object()) return "\"edit\" must be an object";
+    const Json* field = member(edit, "field");
+    const Json* text = member(edit, "text");
+    if (!field || !text || !text->is_string()) return "an edit needs a \"field\" and a \"text\"";
+    std::optional<GraphField> graphField;
+    if (auto error = readField(*field, graphField)) return *error;
+    if (!graphField) return "an edit needs a \"field\"";
+    return FieldEdit{*graphField, text->get<std::string>()};
+}
+
+Result selectEvent(const Json& select) {
+    if (!select.is_object()) return "\"select\" must be an object";
+    const Json* box = member(select, "box");
+    if (!box || !box->is_string()) return "a select click needs a \"box\"";
+    const auto selectBox = selectBoxFromName(box->get<std::string>());
+    if (!selectBox) return "unknown select box \"" + box->get<std::string>() + "\"";
+    SelectClick result{*selectBox, std::nullopt};
+    if (const Json* item = member(select, "item"); item && !item->is_null()) {
+        if (!item->is_string()) return "a select item must be text";
+        result.item = item->get<std::string>();
+    }
+    return result;
+}
+
+Result historyEvent(const Json& index) {
+    if (!index.is_number_unsigned()) return "\"history\" must be an entry index";
+    return HistoryClick{index.get<std::size_t>()};
+}
+
+Result ratesEvent(const Json& rates) {
+    if (!rates.is_object()) return "\"rates\" must be an object";
+    if (const Json* body = member(rates, "body"); body && body->is_string())
+        return RatesOutcome{body->get<std::string>(), {}};
+    if (const Json* error = member(rates, "error"); error && error->is_string())
+        return RatesOutcome{std::nullopt, error->get<std::string>()};
+    return "\"rates\" needs a \"body\" or an \"error\" text";
+}
+
+}  // namespace
+
+std::variant<Event, std::string> parseEvent(std::string_view text) {
+    if (jsonNestingExceeds(text, kMaxNesting)) return std::string("nested too deeply");
+    const Json event = Json::parse(text, nullptr, false);
+    if (event.is_discarded()) return std::string("not valid JSON");
+    if (!event.is_object()) return std::string("an event must be a JSON object");
+
+    if (const Json* click = member(event, "click")) return clickEvent(event, *click);
+    if (const Json* key = member(event, "key")) return keyEvent(event, *key);
+    if (const Json* edit = member(event, "edit")) return editEvent(*edit);
+    if (const Json* focus = member(event, "focus")) return focusEvent(*focus);
+    if (const Json* select = member(event, "select")) return selectEvent(*select);
+    if (const Json* history = member(event, "history")) return historyEvent(*history);
+    if (const Json* rates = member(event, "rates")) return ratesEvent(*rates);
+    return std::string("unknown event");
+}
+
+}  // namespace vantrel

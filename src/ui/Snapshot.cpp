@@ -1,0 +1,164 @@
+#include "ui/Snapshot.h"
+
+#include "ui/Keyboard.h"
+
+namespace vantrel {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+Json selectBoxName(const std::optional<SelectBox>& box) {
+    if (!box) return nullptr;
+    switch (*box) {
+        case SelectBox::Category: return "category";
+        case SelectBox::From: return "from";
+        case SelectBox::To: return "to";
+    }
+    return nullptr;
+}
+
+Json progJson(const CalculatorModel& model) {
+    const State& state = model.state();
+    const ProgView& view = model.prog().view();
+    Json active = Json::array();
+    for (auto id : view.activeIds()) active.push_back(std::string(id));
+    return {
+        {"base", state.base},
+        {"charMode", std::string(charModeName(state.charMode))},
+        {"showBinary", state.showBinary},
+        {"active", std::move(active)},
+        {"hexDisabled", view.hexDisabled},
+        {"bits", view.bits},
+        {"binaryHidden", view.binaryHidden},
+        {"charText", view.charText},
+        {"charHidden", view.charHidden},
+    };
+}
+
+Json convertJson(const CalculatorModel& model) {
+    const ConvertView& view = model.convert().view();
+    return {
+        {"category", view.category},
+        {"categoryTrigger", view.categoryTrigger},
+        {"from", view.from},
+        {"to", view.to},
+        {"fromTrigger", view.fromTrigger},
+        {"toTrigger", view.toTrigger},
+        {"fromMenu", view.fromMenu},
+        {"toMenu", view.toMenu},
+        {"openMenu", selectBoxName(view.openMenu)},
+        {"raisedBox", selectBoxName(view.raisedBox)},
+        {"inText", view.inText},
+        {"outText", view.outText},
+        {"labels", Json::array({view.inLabel, view.outLabel})},
+    };
+}
+
+Json strokeJson(const StrokeStyle& style) {
+    return {{"color", std::string(style.color)}, {"lineWidth", style.lineWidth}, {"dash", style.dash}};
+}
+
+Json graphJson(const CalculatorModel& model) {
+    const GraphView& view = model.graph().view();
+    Json pieces = Json::array();
+    Json drawing = nullptr;
+    if (view.drawing) {
+        const Drawing& d = *view.drawing;
+        for (const auto& piece : d.curve) {
+            Json points = Json::array();
+            for (const Point& p : piece) points.push_back({p.x, p.y});
+            pieces.push_back(std::move(points));
+        }
+        Json guides = Json::array();
+        for (const Segment& s : d.guides) guides.push_back({s.from.x, s.from.y, s.to.x, s.to.y});
+        drawing = {
+            {"width", d.width},
+            {"height", d.height},
+            {"fill", std::string(d.fill)},
+            {"guides", std::move(guides)},
+            {"guideStyle", strokeJson(d.guideStyle)},
+            {"curveStyle", strokeJson(d.curveStyle)},
+        };
+    }
+    return {
+        {"eqLeft", view.eqLeft},
+        {"eqRight", view.eqRight},
+        {"xMin", view.xMin},
+        {"xMax", view.xMax},
+        {"yMin", view.yMin},
+        {"yMax", view.yMax},
+        {"lastFocused", std::string(graphFieldId(view.lastFocused))},
+        {"plotCount", view.plotCount},
+        {"pieces", std::move(pieces)},
+        {"drawing", std::move(drawing)},
+    };
+}
+
+Json historyJson(const HistoryList& history) {
+    Json entries = Json::array();
+    const auto selected = history.selectedIndex();
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        const HistoryEntry& entry = history.entries()[i];
+        entries.push_back({{"raw", entry.raw}, {"shown", entry.shown}, {"selected", selected == i}});
+    }
+    return entries;
+}
+
+}  // namespace
+
+Json effectsJson(const Effects& effects) {
+    Json window = Json::array();
+    for (const WindowRequest& request : effects.window) {
+        if (request.operation == "setLogicalSize")
+            window.push_back({request.operation, request.width, request.height});
+        else
+            window.push_back({request.operation});
+    }
+    return {
+        {"window", std::move(window)},
+        {"console", effects.console},
+        {"ratesRequest", effects.ratesRequest ? Json(*effects.ratesRequest) : Json(nullptr)},
+    };
+}
+
+Json viewJson(const CalculatorModel& model) {
+    const auto size = model.windowSize();
+    const auto& withholding = withholdingTable();
+    return {
+        {"mode", std::string(modeName(model.state().mode))},
+        {"calcWindowClass", model.calcWindowClass()},
+        {"input", model.state().input},
+        {"display", model.display()},
+        {"menuOpen", model.menuOpen()},
+        {"historyOpen", model.historyOpen()},
+        {"windowSize", size ? Json{size->width, size->height} : Json(nullptr)},
+        {"prog", progJson(model)},
+        {"convert", convertJson(model)},
+        {"graph", graphJson(model)},
+        {"keyWithholding", {{"always", withholding.always}, {"whenNoFieldFocus", withholding.whenNoFieldFocus}}},
+    };
+}
+
+Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
+    Json view = viewJson(model);
+    Json snapshot;
+    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen", "windowSize"})
+        snapshot[name] = std::move(view[name]);
+    snapshot["effects"] = effectsJson(effects);
+    snapshot["withheld"] = effects.withheld;
+    for (const char* name : {"prog", "convert", "graph"}) snapshot[name] = std::move(view[name]);
+    snapshot["history"] = historyJson(model.history());
+    snapshot["keyWithholding"] = std::move(view["keyWithholding"]);
+    return snapshot;
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+std::string jsonLine(const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+}  // namespace vantrel

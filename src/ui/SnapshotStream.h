@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ui/CalculatorModel.h"
+
+namespace vantrel {
+
+// Feeds the page: after each event only what changed travels, so a key press stays cheap however
+// long the history has grown. Each update is
+//   {"changed": {<snapshot members that differ from the last update>},
+//    "effects": {...}, "withheld": bool,
+//    "historyEdit": {"start": i, "remove": n, "insert": [shown texts]},   (when entries changed)
+//    "historySelected": index or null}                                     (when the selection changed)
+// The first update carries every member and the whole history as one insertion.
+class SnapshotStream {
+public:
+    nlohmann::ordered_json next(const CalculatorModel& model, const Effects& effects);
+
+private:
+    nlohmann::ordered_json lastView_;
+    std::optional<std::uint64_t> historyRevision_;
+    std::vector<std::uint64_t> shownIds_;  // the entries the page shows, newest first
+    std::optional<std::size_t> shownSelected_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,348 @@
+#include "engines/ConvertEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using vantrel::ConvertEngine;
+using vantrel::SelectBox;
+using Codes = std::vector<std::string>;
+
+class ConvertTest : public testing::Test {
+protected:
+    void SetUp() override { engine.init(); }
+
+    // Chooses a category (a currency refresh fails, so the fallback table stays) and the two units.
+    void use(const std::string& category, const std::string& from, const std::string& to) {
+        engine.chooseCategory(category);
+        if (category == "currency") engine.currencyRatesFailed("offline");
+        engine.pickFrom(from);
+        engine.pickTo(to);
+        engine.closeMenus();
+        ASSERT_EQ(engine.view().from, from);
+        ASSERT_EQ(engine.view().to, to);
+    }
+
+    std::string convert(const std::string& entry) {
+        state.input = entry;
+        engine.calculate();
+        return engine.view().outText;
+    }
+
+    vantrel::State state;
+    vantrel::HistoryList history;
+    vantrel::DiagnosticLog diagnostics;
+    ConvertEngine engine{state, history, diagnostics, "https://rates.example/"};
+};
+
+TEST_F(ConvertTest, StartsOnLengthCentimetresToFeet) {
+    const auto& v = engine.view();
+    EXPECT_EQ(v.category, "length");
+    EXPECT_EQ(v.categoryTrigger, "Length");
+    EXPECT_EQ(v.fromTrigger, "CM");
+    EXPECT_EQ(v.toTrigger, "FT");
+    EXPECT_EQ(v.fromMenu, (Codes{"CM", "FT", "IN", "KM", "M", "MI"}));
+    EXPECT_EQ(v.toMenu, v.fromMenu);
+    EXPECT_EQ(v.inText, "0 CM");
+    EXPECT_EQ(v.outText, "0 FT");
+    EXPECT_EQ(v.inLabel, "IN");
+    EXPECT_EQ(v.outLabel, "OUT");
+    EXPECT_FALSE(v.openMenu);
+}
+
+struct ConversionCase {
+    const char* entry;
+    const char* category;
+    const char* from;
+    const char* to;
+    const char* out;
+};
+
+class Conversion : public ConvertTest, public testing::WithParamInterface<ConversionCase> {};
+
+TEST_P(Conversion, OutRow) {
+    const ConversionCase& c = GetParam();
+    use(c.category, c.from, c.to);
+    EXPECT_EQ(convert(c.entry), c.out) << c.entry << " " << c.from << " -> " << c.to;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, Conversion,
+                         testing::Values(ConversionCase{"0", "length", "CM", "FT", "0 FT"},
+                                         ConversionCase{"5", "length", "M", "FT", "16.4042 FT"},
+                                         ConversionCase{"1", "length", "FT", "IN", "12 IN"},
+                                         ConversionCase{"1", "length", "MI", "KM", "1.6093 KM"},
+                                         ConversionCase{"100", "temperature", "C", "F", "212 F"},
+                                         ConversionCase{"0", "temperature", "K", "C", "-273.15 C"},
+                                         ConversionCase{"212", "temperature", "F", "K", "373.15 K"},
+                                         ConversionCase{"0", "temperature", "K", "F", "-459.67 F"},
+                                         ConversionCase{"1", "energy", "EV", "J", "1.6022e-19 J"},
+                                         ConversionCase{"1", "energy", "J", "EV", "6241495961752113000 EV"},
+                                         ConversionCase{"1", "pressure", "ATM", "BAR", "1.0132 BAR"},
+                                         ConversionCase{"90", "angle", "DEG", "RAD", "1.5708 RAD"},
+                                         ConversionCase{"1", "data", "TB", "B", "1099511627776 B"},
+                                         ConversionCase{"1", "speed", "KM/H", "M/S", "0.2778 M/S"},
+                                         ConversionCase{"1", "time", "YR", "DAY", "365 DAY"},
+                                         ConversionCase{"50%", "length", "M", "M", "0.5 M"},
+                                         ConversionCase{"12+", "length", "M", "CM", "1200 CM"},
+                                         ConversionCase{"2\u00D73", "length", "M", "M", "6 M"},
+                                         ConversionCase{"5+(", "length", "M", "FT", "16.4042 FT"},
+                                         ConversionCase{"abc", "length", "M", "FT", "0 FT"}));
+
+INSTANTIATE_TEST_SUITE_P(Precision, Conversion,
+                         testing::Values(ConversionCase{"100", "currency", "USD", "EUR", "92.42 EUR"},
+                                         ConversionCase{"1", "currency", "JPY", "USD", "0.006 USD"},
+                                         ConversionCase{"-5", "currency", "USD", "EUR", "-4.621 EUR"},
+                                         ConversionCase{"9.9999", "currency", "USD", "USD", "10 USD"},
+                                         ConversionCase{"0.0000001", "currency", "USD", "USD", "0 USD"},
+                                         ConversionCase{"-0.0001", "currency", "USD", "USD", "0 USD"},
+                                         ConversionCase{"0.0001", "length", "M", "M", "0.0001 M"},
+                                         ConversionCase{"0.00005", "length", "M", "M", "5.0000e-5 M"},
+                                         ConversionCase{"-0.00001234", "length", "M", "M", "-1.2340e-5 M"},
+                                         ConversionCase{"1e21", "length", "M", "M", "1e+21 M"},
+                                         ConversionCase{"1/0", "length", "CM", "FT", "Infinity FT"},
+                                         ConversionCase{"-1/0", "length", "CM", "FT", "-Infinity FT"},
+                                         ConversionCase{"0/0", "length", "CM", "FT", "0.00 FT"},
+                                         ConversionCase{"Error", "length", "CM", "FT", "0.00 FT"}));
+
+TEST_F(ConvertTest, InRowShowsTheEntryAsTheDisplayWritesIt) {
+    use("length", "M", "FT");
+    state.input = "Math.PI*2/Math.E";
+    engine.calculate();
+    EXPECT_EQ(engine.view().inText, "\u03C0\u00D72\u00F7e M");
+    convert("5+(");
+    EXPECT_EQ(engine.view().inText, "5+( M");
+}
+
+struct MenuCase {
+    const char* category;
+    Codes menu;  // the whole menu, or just its first two codes
+};
+
+TEST_F(ConvertTest, ChoosingACategoryListsItsCodesSortedAndPicksTheFirstTwo) {
+    const MenuCase cases[] = {
+        {"angle", {"DEG", "GRAD", "RAD"}},
+        {"area", {"AC", "FT\u00B2", "HA", "KM\u00B2", "MI\u00B2", "M\u00B2"}},
+        {"data", {"B", "GB", "KB", "MB", "TB"}},
+        {"energy", {"CAL", "EV", "J", "WH"}},
+        {"force", {"KGF", "LBF", "N"}},
+        {"length", {"CM", "FT", "IN", "KM", "M", "MI"}},
+        {"power", {"HP", "KW", "W"}},
+        {"pressure", {"ATM", "BAR", "PA", "PSI"}},
+        {"speed", {"KM/H", "KNOT", "M/S", "MPH"}},
+        {"temperature", {"C", "F", "K"}},
+        {"time", {"DAY", "HR", "MIN", "S", "WK", "YR"}},
+        {"volume", {"CUP", "GAL", "L", "ML", "M\u00B3", "PT", "QT"}},
+        {"weight", {"G", "KG", "LB", "OZ"}},
+    };
+    for (const auto& c : cases) {
+        engine.chooseCategory(c.category);
+        const auto& v = engine.view();
+        EXPECT_EQ(v.fromMenu, c.menu) << c.category;
+        EXPECT_EQ(v.from, c.menu[0]);
+        EXPECT_EQ(v.to, c.menu[1]);
+        EXPECT_EQ(v.fromTrigger, c.menu[0]);
+        EXPECT_EQ(v.toTrigger, c.menu[1]);
+    }
+    engine.chooseCategory("temperature");
+    EXPECT_EQ(engine.view().categoryTrigger, "Temperature");
+    engine.chooseCategory("no such category");
+    EXPECT_EQ(engine.view().category, "temperature");
+}
+
+TEST_F(ConvertTest, ChoosingTheCurrentCategoryAgainResetsTheUnits) {
+    use("length", "KM", "MI");
+    engine.chooseCategory("length");
+    EXPECT_EQ(engine.view().from, "CM");
+    EXPECT_EQ(engine.view().to, "FT");
+}
+
+TEST_F(ConvertTest, SwapExchangesUnitsAndRecomputes) {
+    use("length", "M", "FT");
+    state.input = "5";
+    engine.swap();
+    const auto& v = engine.view();
+    EXPECT_EQ(v.from, "FT");
+    EXPECT_EQ(v.to, "M");
+    EXPECT_EQ(v.fromTrigger, "FT");
+    EXPECT_EQ(v.toTrigger, "M");
+    EXPECT_EQ(v.inText, "5 FT");
+    EXPECT_EQ(v.outText, "1.524 M");
+}
+
+struct CommitCase {
+    const char* entry;
+    const char* from;
+    const char* to;
+    const char* logged;
+    const char* entryAfter;
+    const char* outAfter;
+};
+
+TEST_F(ConvertTest, CommitLogsTheConversionAndKeepsTheValue) {
+    const CommitCase cases[] = {
+        {"5", "M", "FT", "5 M = 16.4042 FT", "5", "16.4042 FT"},
+        {"5*2", "M", "FT", "10 M = 32.8084 FT", "10", "32.8084 FT"},
+        {"12+", "M", "CM", "12 M = 1200 CM", "12", "1200 CM"},
+        {"50%", "M", "M", "0.5 M = 0.5 M", "0.5", "0.5 M"},
+        {"-2", "KM", "M", "-2 KM = -2000 M", "-2", "-2000 M"},
+        {"0/0", "M", "FT", "NaN M = 0.00 FT", "NaN", "0.00 FT"},
+        {"007", "M", "M", "007 M = 7 M", "7", "7 M"},
+        {"5+(", "M", "FT", "5 M = 16.4042 FT", "5", "16.4042 FT"},  // "+" in it: the value is shown
+    };
+    for (const auto& c : cases) {
+        use("length", c.from, c.to);
+        convert(c.entry);
+        engine.commit();
+        EXPECT_EQ(history.entries().front().raw, c.logged);
+        EXPECT_EQ(state.input, c.entryAfter);
+        EXPECT_EQ(engine.view().outText, c.outAfter);
+    }
+    EXPECT_EQ(history.size(), std::size(cases));
+}
+
+TEST_F(ConvertTest, CommitLogsTheOutRowAsLastShown) {
+    use("length", "M", "FT");
+    state.input = "3";  // changed without a redraw: the row still reads the old result
+    engine.commit();
+    EXPECT_EQ(history.entries().front().raw, "3 M = 0 FT");
+    EXPECT_EQ(engine.view().outText, "9.8425 FT");
+}
+
+TEST_F(ConvertTest, SelectBoxesOpenOneMenuAtATime) {
+    const auto& v = engine.view();
+    engine.clickTrigger(SelectBox::From);
+    EXPECT_EQ(v.openMenu, SelectBox::From);
+    EXPECT_EQ(v.raisedBox, SelectBox::From);
+    engine.clickTrigger(SelectBox::To);  // another box: the first closes
+    EXPECT_EQ(v.openMenu, SelectBox::To);
+    engine.clickTrigger(SelectBox::To);  // the same box again: closes
+    EXPECT_FALSE(v.openMenu);
+    EXPECT_FALSE(v.raisedBox);
+
+    engine.clickTrigger(SelectBox::To);
+    engine.pickTo("KM");  // picking closes the menu
+    EXPECT_EQ(v.to, "KM");
+    EXPECT_FALSE(v.openMenu);
+
+    engine.clickTrigger(SelectBox::Category);
+    engine.pickCategory("weight");
+    EXPECT_EQ(v.fromTrigger, "G");
+    EXPECT_FALSE(v.openMenu);
+    EXPECT_FALSE(v.raisedBox);
+
+    engine.clickTrigger(SelectBox::From);
+    engine.pickFrom("CM");  // not in the weight menu: nothing happens, the menu stays open
+    EXPECT_EQ(v.from, "G");
+    EXPECT_EQ(v.openMenu, SelectBox::From);
+    engine.closeMenus();
+    EXPECT_FALSE(v.openMenu);
+    EXPECT_FALSE(v.raisedBox);
+}
+
+const char* const kRatesBody =
+    R"({"amount":1.0,"base":"USD","rates":{"EUR":0.92788,"GBP":0.8,"AUD":1.5123}})";
+
+TEST_F(ConvertTest, CurrencyWaitsForTheRefreshThenListsTheNewCodes) {
+    use("length", "M", "FT");
+    state.input = "5";
+    engine.chooseCategory("currency");
+    const auto& v = engine.view();
+    EXPECT_EQ(engine.takeRatesRequests(), (Codes{"https://rates.example/latest?from=USD"}));
+    EXPECT_TRUE(engine.takeRatesRequests().empty());
+    EXPECT_EQ(v.categoryTrigger, "Currency (Updating...)");
+    EXPECT_EQ(v.fromMenu.front(), "CM");  // the old menus stay until the refresh ends
+    EXPECT_EQ(v.from, "M");
+    engine.calculate();  // a key meanwhile: the old codes are not in the currency table
+    EXPECT_EQ(v.outText, "0.00 FT");
+
+    engine.currencyRatesReceived(kRatesBody);
+    EXPECT_EQ(v.categoryTrigger, "Currency");
+    EXPECT_EQ(v.fromMenu, (Codes{"AUD", "EUR", "GBP", "USD"}));
+    EXPECT_EQ(v.from, "AUD");
+    EXPECT_EQ(v.to, "EUR");
+    engine.pickFrom("USD");
+    engine.pickTo("GBP");
+    EXPECT_EQ(convert("100"), "80 GBP");
+    EXPECT_TRUE(diagnostics.lines().empty());
+}
+
+TEST_F(ConvertTest, FailedRefreshKeepsTheTableAndReportsOneLine) {
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(kRatesBody);
+    engine.chooseCategory("currency");
+    engine.currencyRatesFailed("could not resolve host\nrates.example");
+    EXPECT_EQ(engine.view().categoryTrigger, "Currency");
+    EXPECT_EQ(engine.view().fromMenu, (Codes{"AUD", "EUR", "GBP", "USD"}));
+
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived("<html>502</html>");
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"error":"busy"})");  // no rates: kept, not reported
+    EXPECT_EQ(engine.view().fromMenu.size(), 4u);
+    EXPECT_EQ(diagnostics.lines(),
+              (Codes{"Failed to fetch currency rates: could not resolve host rates.example",
+                     "Failed to fetch currency rates: the response is not valid JSON"}));
+}
+
+TEST_F(ConvertTest, FirstRefreshFailingLeavesTheFallbackTable) {
+    engine.chooseCategory("currency");
+    engine.currencyRatesFailed("offline");
+    EXPECT_EQ(engine.view().fromMenu, (Codes{"AUD", "CAD", "CHF", "CNY", "EUR", "GBP", "INR", "JPY", "USD"}));
+    EXPECT_EQ(engine.view().from, "AUD");
+    EXPECT_EQ(engine.view().to, "CAD");
+}
+
+TEST_F(ConvertTest, EmptyRatesLeaveUsdAlone) {
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"rates":{}})");
+    EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
+    EXPECT_EQ(engine.view().from, "USD");
+    EXPECT_EQ(engine.view().to, "USD");
+    EXPECT_EQ(convert("7"), "7 USD");
+}
+
+TEST_F(ConvertTest, UnusableRateShowsUnavailable) {
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"rates":{"XAU":0,"XTX":"n/a","EUR":0.5}})");
+    engine.pickFrom("USD");
+    for (const char* code : {"XAU", "XTX"}) {
+        engine.pickTo(code);
+        EXPECT_EQ(convert("1"), std::string("0.00 ") + code);
+    }
+    engine.pickTo("EUR");
+    EXPECT_EQ(convert("1"), "0.5 EUR");
+}
+
+TEST_F(ConvertTest, RefreshEndingAfterAnotherChoiceOnlyUpdatesTheTable) {
+    engine.chooseCategory("currency");
+    engine.chooseCategory("weight");
+    engine.currencyRatesReceived(kRatesBody);
+    EXPECT_EQ(engine.view().categoryTrigger, "Weight");
+    EXPECT_EQ(engine.view().fromMenu.front(), "G");
+    EXPECT_EQ(engine.currencyTable().size(), 4u);
+}
+
+TEST_F(ConvertTest, EveryCurrencyChoiceAsksAgainAndEachOutcomeFinishesOne) {
+    engine.chooseCategory("currency");
+    engine.chooseCategory("currency");
+    EXPECT_EQ(engine.takeRatesRequests().size(), 2u);
+    engine.currencyRatesReceived(kRatesBody);
+    engine.currencyRatesReceived(R"({"rates":{}})");
+    EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
+    engine.currencyRatesReceived(kRatesBody);  // nothing was asked for: ignored
+    EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
+}
+
+TEST(UnitMenuOrder, ComparesUtf16CodeUnits) {
+    // Above U+FFFF the UTF-16 order differs from byte order: a surrogate (D8xx) sorts before U+FF21.
+    const vantrel::UnitTable table{{"\uFF21", 1}, {"\U0001F4B0", 1}, {"USD", 1}, {"M", 1}, {"MI\u00B2", 1}};
+    EXPECT_EQ(vantrel::unitMenuOrder(table), (Codes{"M", "MI\u00B2", "USD", "\U0001F4B0", "\uFF21"}));
+    EXPECT_TRUE(vantrel::lessByUtf16("M", "MI"));
+    EXPECT_FALSE(vantrel::lessByUtf16("\xFF", "\xFF"));  // invalid bytes still compare
+    EXPECT_TRUE(vantrel::lessByUtf16("\xC3", "\xC3\xA9"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// What travels to the page: only what changed, also with a long history.
+#include "ui/SnapshotStream.h"
+
+#include "ui/Snapshot.h"
+
+#include <gtest/gtest.h>
+
+using namespace vantrel;
+
+namespace {
+
+std::vector<std::string> memberNames(const nlohmann::ordered_json& object) {
+    std::vector<std::string> names;
+    for (const auto& item : object.items()) names.push_back(item.key());
+    return names;
+}
+
+}  // namespace
+
+TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
+    CalculatorModel model("https://rates.test");
+    SnapshotStream stream;
+    const auto first = stream.next(model, model.start());
+    EXPECT_EQ(first["changed"].size(), viewJson(model).size());  // everything, once
+    EXPECT_FALSE(first.contains("historyEdit"));
+
+    for (int i = 0; i < 10'000; ++i) {
+        model.handle(KeyPress{"Escape", std::nullopt});
+        model.handle(KeyPress{"1", std::nullopt});
+        model.handle(KeyPress{"Enter", std::nullopt});
+    }
+    const auto bulk = stream.next(model, {});
+    EXPECT_EQ(bulk["historyEdit"]["insert"].size(), 10'000u);
+
+    // A key press: the entry and its display, nothing of the history.
+    auto update = stream.next(model, model.handle(KeyPress{"7", std::nullopt}));
+    EXPECT_EQ(memberNames(update["changed"]), (std::vector<std::string>{"input", "display"}));
+    EXPECT_FALSE(update.contains("historyEdit"));
+    EXPECT_FALSE(update.contains("historySelected"));
+    EXPECT_LT(update.dump().size(), 400u);
+
+    // A calculation adds one entry at the top.
+    update = stream.next(model, model.handle(KeyPress{"Enter", std::nullopt}));
+    EXPECT_EQ(update["historyEdit"], nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["17 = 17"]})"));
+
+    // Selecting moves only the mark; Clear removes just that entry.
+    update = stream.next(model, model.handle(HistoryClick{5000}));
+    EXPECT_EQ(update["historySelected"], 5000);
+    EXPECT_FALSE(update.contains("historyEdit"));
+    EXPECT_TRUE(update["changed"].empty());
+    update = stream.next(model, model.handle(ActionClick{"deleteSelectedHistory", std::nullopt, true}));
+    EXPECT_EQ(update["historyEdit"], nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
+    EXPECT_EQ(update["historySelected"], nullptr);
+    EXPECT_EQ(model.history().size(), 10'000u);
+}

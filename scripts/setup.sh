@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   # build
-  cmake ninja-build g++ clang-14 libclang-rt-14-dev pkg-config git
+  cmake ninja-build g++ clang-14 libclang-rt-14-dev llvm-14 pkg-config git
   # engines
   libgmp-dev nlohmann-json3-dev
   # window shell: GTK 3, WebKitGTK, libsoup 3, Brotli

@@ -1,8 +1,95 @@
-// Stand-in for the renderer: reports the action each click carries. Behaviour belongs to the interface
-// model on the host side, never to this page.
-const actionOf = (target) => (target instanceof Element ? target.closest('[data-action]') : null);
+// The page's side of the calculator: it reports what the user does to the host and draws the
+// updates that come back. All behaviour lives in the host's interface model.
+import {render} from './render.js';
+
+const host = window.vantrelHost;
+const GRAPH_FIELD_IDS = new Set(['graphEqLeft', 'graphEqRight', 'gXMin', 'gXMax', 'gYMin', 'gYMax']);
+const SELECT_BOX_NAMES = {convCategoryBox: 'category', convFromBox: 'from', convToBox: 'to'};
+
+// Which keys to keep from the fields and the host; the model hands the page its table once, since the
+// decision has to be made here, synchronously, while the key event is still being dispatched.
+let withholding = {always: ['Enter', 'Escape'], whenNoFieldFocus: []};
+
+// Updates are numbered; answers and pushes are drawn strictly in that order.
+let nextSequence = 1;
+const waiting = new Map();
+// Edits sent but not yet answered, per field: such a field keeps what the user is typing.
+const editsInFlight = new Map();
+const fieldIsBeingEdited = (id) => (editsInFlight.get(id) ?? 0) > 0;
+
+function receive(update) {
+  waiting.set(update.seq, update);
+  while (waiting.has(nextSequence)) {
+    const next = waiting.get(nextSequence);
+    waiting.delete(nextSequence);
+    nextSequence++;
+    if (next.changed.keyWithholding) withholding = next.changed.keyWithholding;
+    render(next, fieldIsBeingEdited);
+  }
+}
+
+function send(event) {
+  return host.sendEvent(event).then(receive, (error) => console.error('Interface event refused:', error.message));
+}
+
+const focusedField = () => {
+  const active = document.activeElement;
+  return active && GRAPH_FIELD_IDS.has(active.id) ? active.id : null;
+};
 
 document.addEventListener('click', (event) => {
-  const element = actionOf(event.target);
-  if (element) console.log('action', element.dataset.action, element.dataset.value ?? '');
+  if (!(event.target instanceof Element)) return;
+  const target = event.target;
+  const box = target.closest('.custom-select');
+  if (box && SELECT_BOX_NAMES[box.id]) {
+    // The converter's select boxes handle their own clicks.
+    const item = target.closest('.select-item');
+    send({select: item ? {box: SELECT_BOX_NAMES[box.id], item: item.dataset.value}
+                       : {box: SELECT_BOX_NAMES[box.id]}});
+    return;
+  }
+  const entry = target.closest('.history-entry');
+  if (entry) {
+    send({history: [...entry.parentElement.children].indexOf(entry)});
+    return;
+  }
+  const inHistory = target.closest('#historyDrawer') !== null;
+  const actionElement = target.closest('[data-action]');
+  if (!actionElement) {
+    send({click: null, inHistory});
+    return;
+  }
+  const click = {action: actionElement.dataset.action, inHistory};
+  if (actionElement.dataset.value !== undefined) click.value = actionElement.dataset.value;
+  send({click});
 });
+
+document.addEventListener('keydown', (event) => {
+  const key = event.key;
+  if (key.length !== 1 && !['Enter', 'Escape', 'Backspace'].includes(key) && !/^.$/u.test(key)) return;
+  const field = focusedField();
+  if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key))) {
+    event.preventDefault();
+  }
+  send(field === null ? {key} : {key, focus: field});
+});
+
+document.addEventListener('focusin', (event) => {
+  if (GRAPH_FIELD_IDS.has(event.target.id)) send({focus: event.target.id});
+});
+
+document.addEventListener('focusout', (event) => {
+  if (GRAPH_FIELD_IDS.has(event.target.id)) send({focus: null});
+});
+
+document.addEventListener('input', (event) => {
+  const field = event.target;
+  if (!GRAPH_FIELD_IDS.has(field.id)) return;
+  editsInFlight.set(field.id, (editsInFlight.get(field.id) ?? 0) + 1);
+  send({edit: {field: field.id, text: field.value}})
+      .finally(() => editsInFlight.set(field.id, editsInFlight.get(field.id) - 1));
+});
+
+
+host.onMessage(receive);
+send({start: {}});

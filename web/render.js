@@ -1,0 +1,141 @@
+// Draws an update from the interface model. Every text goes in through textContent; nothing the
+// model sends is ever read as markup. The page keeps no calculator state of its own.
+
+const byId = (id) => document.getElementById(id);
+
+const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase8', 'btnBase10', 'btnBase16'];
+const SELECT_BOXES = {category: 'convCategoryBox', from: 'convFromBox', to: 'convToBox'};
+const GRAPH_FIELDS = {eqLeft: 'graphEqLeft', eqRight: 'graphEqRight', xMin: 'gXMin', xMax: 'gXMax',
+                      yMin: 'gYMin', yMax: 'gYMax'};
+// Each row of the bit readout is labelled at its first digit, at its fifth group and at its last digit.
+const BIT_LABELS = [['63', '47', '32'], ['31', '15', '0']];
+
+const setText = (element, text) => {
+  if (element.textContent !== text) element.textContent = text;
+};
+
+const element = (tag, className, text) => {
+  const node = document.createElement(tag);
+  node.className = className;
+  if (text !== undefined) node.textContent = text;
+  return node;
+};
+
+function drawBits(bits) {
+  const readout = byId('binaryDisplay');
+  if (readout.childElementCount === 0) {
+    for (let row = 0; row < 2; row++) {
+      const rowNode = element('div', 'bit-row');
+      const digits = element('div', 'bit-digits');
+      for (let group = 0; group < 8; group++) {
+        const groupNode = element('div', 'bit-group');
+        for (let cell = 0; cell < 4; cell++) groupNode.appendChild(element('span', 'bit-cell', '0'));
+        digits.appendChild(groupNode);
+      }
+      const labels = element('div', 'bit-labels');
+      ['bit-label-start', 'bit-label-middle', 'bit-label-end'].forEach((place, i) =>
+        labels.appendChild(element('span', `bit-label ${place}`, BIT_LABELS[row][i])));
+      rowNode.append(digits, labels);
+      readout.appendChild(rowNode);
+    }
+  }
+  const cells = readout.querySelectorAll('.bit-cell');
+  cells.forEach((cell, i) => setText(cell, bits[i] ?? '0'));
+}
+
+function drawProg(prog) {
+  for (const id of PROG_CONTROLS) byId(id).classList.toggle('prog-active', prog.active.includes(id));
+  for (const key of document.querySelectorAll('.hex-btn')) key.disabled = prog.hexDisabled;
+  drawBits(prog.bits);
+  byId('binaryDisplay').classList.toggle('hidden', prog.binaryHidden);
+  setText(byId('charDisplay'), prog.charText);
+  byId('charDisplay').classList.toggle('hidden', prog.charHidden);
+}
+
+function fillMenu(menu, codes) {
+  const current = [...menu.children].map((item) => item.dataset.value);
+  if (current.length === codes.length && current.every((code, i) => code === codes[i])) return;
+  menu.replaceChildren(...codes.map((code) => {
+    const item = element('div', 'select-item', code);
+    item.dataset.value = code;
+    return item;
+  }));
+}
+
+function drawConvert(convert) {
+  setText(byId('convCategoryTrigger'), convert.categoryTrigger);
+  setText(byId('convFromTrigger'), convert.fromTrigger);
+  setText(byId('convToTrigger'), convert.toTrigger);
+  fillMenu(byId('convFromMenu'), convert.fromMenu);
+  fillMenu(byId('convToMenu'), convert.toMenu);
+  for (const [name, id] of Object.entries(SELECT_BOXES)) {
+    const box = byId(id);
+    box.querySelector('.select-menu').classList.toggle('open', convert.openMenu === name);
+    box.classList.toggle('menu-open', convert.raisedBox === name);
+  }
+  setText(byId('convLabelFrom'), convert.labels[0]);
+  setText(byId('convLabelTo'), convert.labels[1]);
+  setText(byId('convDisplayFrom'), convert.inText);
+  setText(byId('convDisplayTo'), convert.outText);
+}
+
+function stroke(context, style) {
+  context.strokeStyle = style.color;
+  context.lineWidth = style.lineWidth;
+  context.setLineDash(style.dash);
+  context.stroke();
+  context.setLineDash([]);
+}
+
+function drawGraph(graph, fieldIsBeingEdited) {
+  for (const [member, id] of Object.entries(GRAPH_FIELDS)) {
+    const field = byId(id);
+    // The field being typed in keeps its text (and caret) until the model has seen every edit.
+    if (!fieldIsBeingEdited(id) && field.value !== graph[member]) field.value = graph[member];
+  }
+  const drawing = graph.drawing;
+  if (!drawing) return;
+  const context = byId('graphCanvas').getContext('2d');
+  context.fillStyle = drawing.fill;
+  context.fillRect(0, 0, drawing.width, drawing.height);
+  context.beginPath();
+  for (const [x1, y1, x2, y2] of drawing.guides) {
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+  }
+  stroke(context, drawing.guideStyle);
+  context.beginPath();
+  for (const piece of graph.pieces) {
+    piece.forEach(([x, y], i) => (i === 0 ? context.moveTo(x, y) : context.lineTo(x, y)));
+  }
+  stroke(context, drawing.curveStyle);
+}
+
+function drawHistoryEdit({start, remove, insert}) {
+  const list = byId('historyList');
+  for (let i = 0; i < remove; i++) list.children[start].remove();
+  const fragment = document.createDocumentFragment();
+  for (const shown of insert) fragment.appendChild(element('div', 'history-entry', shown));
+  list.insertBefore(fragment, list.children[start] ?? null);
+}
+
+function drawHistorySelection(index) {
+  const list = byId('historyList');
+  for (const selected of list.querySelectorAll('.history-entry.selected')) selected.classList.remove('selected');
+  if (index !== null && list.children[index]) list.children[index].classList.add('selected');
+}
+
+export function render(update, fieldIsBeingEdited) {
+  const changed = update.changed;
+  if ('calcWindowClass' in changed) byId('calcWindow').className = changed.calcWindowClass;
+  if ('display' in changed) setText(byId('display'), changed.display);
+  if ('menuOpen' in changed) byId('appMenu').classList.toggle('hidden', !changed.menuOpen);
+  if ('historyOpen' in changed) byId('historyDrawer').classList.toggle('open', changed.historyOpen);
+  if ('prog' in changed) drawProg(changed.prog);
+  if ('convert' in changed) drawConvert(changed.convert);
+  if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);
+  if (update.historyEdit) drawHistoryEdit(update.historyEdit);
+  if ('historySelected' in update) drawHistorySelection(update.historySelected);
+  // The model's diagnostics belong in this page's console, and nowhere else.
+  for (const line of update.effects.console) console.error(line);
+}

@@ -123,8 +123,8 @@ def main():
         check('the host object is in the page before its scripts', facts[2] == 'main', facts)
         check('the style sheet applies', facts[3] == 140 and facts[4] == 'grid', facts)
         check('the page paints no background', facts[5] == 'rgba(0, 0, 0, 0)', facts)
-        check('the window opens at 280 by 480', wait_for(lambda: driver.rect()['width'] == 280) and
-              driver.rect()['height'] == 480, driver.rect())
+        check('start-up sizes the window for Basic mode, 300 by 520',
+              wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520)), driver.rect())
 
         check('setLogicalSize resizes the window', driver.host('setLogicalSize', {'width': 300, 'height': 520})
               == ['ok', None], '')
@@ -133,8 +133,8 @@ def main():
         refused = driver.host('setTitle', {'title': 'x'})
         check('an operation outside the grants is refused', refused == ['err', 'operation setTitle not found'],
               refused)
-        no_model = driver.host('event', {'type': 'click'})
-        check('events are refused until the interface model is wired', no_model[0] == 'err', no_model)
+        unknown = driver.host('event', {'type': 'click'})
+        check('an event the interface does not know is refused', unknown[0] == 'err', unknown)
 
         check('a frame to a foreign address never loads', driver.script(
             'const f = document.createElement("iframe"); f.src = "http://127.0.0.1:9/";'
@@ -164,9 +164,9 @@ def main():
               (driver.rect()['x'], driver.rect()['y']) == (moved['x'], moved['y']), driver.rect())
 
         xdotool('mousemove', str(moved['x'] + 43), str(moved['y'] + 190), 'click', '1', 'sleep', '0.3')
-        driver_log.flush()
-        check('clicks reach the page scripts', wait_for(lambda: (driver_log.seek(0) or True) and
-                                                        'CONSOLE log action append 7' in driver_log.read(), 3.0))
+        check('a real click reaches the calculator', wait_for(
+            lambda: driver.script('return document.getElementById("display").textContent') == '7', 3.0),
+            driver.script('return document.getElementById("display").textContent'))
 
         driver.host('closeWindow')
         check('closeWindow ends the program', wait_for(lambda: not running(binary), 5.0))

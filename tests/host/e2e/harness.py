@@ -42,17 +42,6 @@ def wait_for(predicate, seconds=5.0, interval=0.1):
     return predicate()
 
 
-def running(binary):
-    for pid in filter(str.isdigit, os.listdir('/proc')):
-        try:
-            with open(f'/proc/{pid}/cmdline', 'rb') as f:
-                if f.read().split(b'\0')[0] == binary.encode():
-                    return True
-        except OSError:
-            pass
-    return False
-
-
 class Driver:
     def __init__(self, port):
         self.base = f'http://127.0.0.1:{port}'
@@ -139,6 +128,7 @@ class Desktop:
         webdriver = subprocess.Popen(['WebKitWebDriver', f'--port={self.port}'], env=self.env,
                                      stdout=self.driver_log, stderr=subprocess.STDOUT)
         self.processes.append(webdriver)
+        self.webdriver = webdriver
         if not wait_for(lambda: webdriver.poll() is None and
                         socket.socket().connect_ex(('127.0.0.1', self.port)) == 0):
             raise RuntimeError('WebKitWebDriver did not start')
@@ -161,6 +151,21 @@ class Desktop:
                 process.kill()
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
+        return False
+
+    def app_running(self):
+        """True while the program this desktop's web driver started is alive (other tests may run the same
+        binary at the same time, so only the driver's own children count)."""
+        for pid in filter(str.isdigit, os.listdir('/proc')):
+            try:
+                with open(f'/proc/{pid}/stat') as f:
+                    parent = int(f.read().rsplit(')', 1)[1].split()[1])
+                with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                    command = f.read().split(b'\0')[0]
+            except (OSError, ValueError, IndexError):
+                continue
+            if parent == self.webdriver.pid and command == self.binary.encode():
+                return True
         return False
 
     def xdotool(self, *args):

@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from harness import Desktop, check, running, summary, wait_for
+from harness import Desktop, check, summary, wait_for
 
 
 def main():
@@ -68,7 +68,7 @@ def main():
             driver.script('return document.getElementById("display").textContent'))
 
         driver.host('closeWindow')
-        check('closeWindow ends the program', wait_for(lambda: not running(binary), 5.0))
+        check('closeWindow ends the program', wait_for(lambda: not desktop.app_running(), 5.0))
         check('nothing is written under the home folder', not os.listdir(home), list(os.walk(home)))
     return summary()
 

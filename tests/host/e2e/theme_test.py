@@ -6,11 +6,10 @@ screenshot of every mode in OUTPUT_DIR.
 Usage: theme_test.py PATH/TO/vantrel-calc-testshell OUTPUT_DIR"""
 import os
 import sys
-import time
 
+import theme_controls
 from harness import Desktop, check, summary, wait_for
-
-BLACK, WHITE = 0, 255
+from look import BLACK, WHITE, Look, block, click_element, stable_capture
 WINDOW_AT = (40, 4)  # away from the screen's edges, so the pixels around the window can be read too
 
 # mode: (width inside the border, keypad columns, window size without the History panel)
@@ -25,6 +24,14 @@ MODES = {
 STATES = [('basic', False), ('basic', True), ('scientific', True), ('scientific', False), ('programmer', False),
           ('programmer', True), ('graphing', True), ('graphing', False), ('convert', False), ('convert', True)]
 HISTORY_WIDTH = 260
+# What else is looked at, and in which state.
+CONTROL_CHECKS = {
+    ('basic', False): [theme_controls.check_pressed_key, theme_controls.check_main_menu,
+                       lambda desktop, background: theme_controls.check_long_entry(desktop)],
+    ('basic', True): [theme_controls.check_history_list],
+    ('programmer', False): [theme_controls.check_disabled_key, theme_controls.check_dotted_divider],
+    ('convert', False): [theme_controls.check_select_menu],
+}
 
 MEASURE = '''
 const box = (e) => { if (!e) return null; const r = e.getBoundingClientRect();
@@ -43,45 +50,32 @@ return {mode: calc.className, calc: box(calc), calcInner: [calc.clientWidth, cal
 '''
 
 
-def centre(rect):
-    return int(rect['left'] + rect['width'] / 2), int(rect['top'] + rect['height'] / 2)
+def choose_from_menu(desktop, selector, ready):
+    """Opens the main menu with its box and clicks one of its items; waits until `ready()`."""
+    driver = desktop.driver
+    click_element(desktop, '#menuToggle')
+    if not wait_for(lambda: driver.script('return !document.getElementById("appMenu").classList.contains("hidden")'),
+                    3.0, 0.05):
+        raise RuntimeError('the main menu did not open')
+    click_element(desktop, selector)
+    if not wait_for(ready, 5.0, 0.05):
+        raise RuntimeError(f'{selector} did not take effect')
 
 
-class Look:
-    """Pixel checks on one capture of the window; page coordinates are turned into screen ones."""
-
-    def __init__(self, image, window, background):
-        self.image, self.window, self.background = image, window, background
-
-    def at(self, x, y):
-        return self.image.pixel(self.window['x'] + int(x), self.window['y'] + int(y))
-
-    def grey(self, x, y):
-        r, g, b = self.at(x, y)
-        return r if r == g == b else None
-
-    def is_background(self, x, y):
-        return self.at(x, y) == self.background
-
-    @staticmethod
-    def checker(x, y, surface):
-        """The design's checker at a page point: black in the upper-right and lower-left quarters of
-        every 4-by-4 tile, tiles counted from the surface's inner (padding) corner."""
-        dx, dy = (int(x) - int(surface['left']) - 2) % 4, (int(y) - int(surface['top']) - 2) % 4
-        return BLACK if (dx >= 2) != (dy >= 2) else WHITE
-
-    def mismatches(self, points, expected):
-        """The points whose grey value differs from expected(x, y) by more than 2."""
-        wrong = []
-        for x, y in points:
-            value, want = self.grey(x, y), expected(x, y)
-            if value is None or abs(value - want) > 2:
-                wrong.append(((x, y), self.at(x, y), want))
-        return wrong
-
-
-def block(left, top, width, height):
-    return [(x, y) for y in range(int(top), int(top) + height) for x in range(int(left), int(left) + width)]
+def go_to(desktop, mode, history_open):
+    driver = desktop.driver
+    current = driver.script('return [document.getElementById("calcWindow").className,'
+                            'document.getElementById("historyDrawer").classList.contains("open")]')
+    if current[0] != f'calculator mode-{mode}':
+        width, height = MODES[mode][2]
+        width += HISTORY_WIDTH if current[1] else 0
+        choose_from_menu(desktop, f'.menu-item[data-value="{mode}"]',
+                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
+    if current[1] != history_open:
+        width, height = MODES[mode][2]
+        width += HISTORY_WIDTH if history_open else 0
+        choose_from_menu(desktop, '.menu-history',
+                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
 
 
 def check_surface(name, look, surface, bar):
@@ -172,142 +166,11 @@ def check_state(desktop, mode, history_open, output_dir, background):
     return look, facts
 
 
-def stable_capture(desktop, window, seconds=3.0):
-    """A capture of the window once two in a row agree (the page and the compositor have settled)."""
-    desktop.driver.next_frames(2)
-    margin = 4  # the pixels just outside the window belong to the desktop behind it
-    grab = lambda: desktop.screen.grab(window['x'] - margin, window['y'] - margin, window['width'] + 2 * margin,
-                                       window['height'] + 2 * margin)
-    previous = grab()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        time.sleep(0.05)
-        current = grab()
-        if current.rgb == previous.rgb:
-            return current
-        previous = current
-    return previous
-
-
-def click_element(desktop, selector):
-    rect = desktop.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
-                                 'return {left: r.left, top: r.top, width: r.width, height: r.height};', selector)
-    window = desktop.driver.rect()
-    x, y = centre(rect)
-    desktop.xdotool('mousemove', window['x'] + x, window['y'] + y, 'click', 1)
-
-
-def choose_from_menu(desktop, selector, ready):
-    """Opens the main menu with its box and clicks one of its items; waits until `ready()`."""
-    driver = desktop.driver
-    click_element(desktop, '#menuToggle')
-    if not wait_for(lambda: driver.script('return !document.getElementById("appMenu").classList.contains("hidden")'),
-                    3.0, 0.05):
-        raise RuntimeError('the main menu did not open')
-    click_element(desktop, selector)
-    if not wait_for(ready, 5.0, 0.05):
-        raise RuntimeError(f'{selector} did not take effect')
-
-
-def go_to(desktop, mode, history_open):
-    driver = desktop.driver
-    current = driver.script('return [document.getElementById("calcWindow").className,'
-                            'document.getElementById("historyDrawer").classList.contains("open")]')
-    if current[0] != f'calculator mode-{mode}':
-        width, height = MODES[mode][2]
-        width += HISTORY_WIDTH if current[1] else 0
-        choose_from_menu(desktop, f'.menu-item[data-value="{mode}"]',
-                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
-    if current[1] != history_open:
-        width, height = MODES[mode][2]
-        width += HISTORY_WIDTH if history_open else 0
-        choose_from_menu(desktop, '.menu-history',
-                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
-
-
-def key_rect(driver, selector):
-    return driver.script('const k = document.querySelector(arguments[0]); const r = k.getBoundingClientRect();'
-                         'return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,'
-                         'height: r.height, disabled: k.disabled, cursor: getComputedStyle(k).cursor};', selector)
-
-
-def hold_mouse_on(desktop, rect):
-    window = desktop.driver.rect()
-    x, y = centre(rect)
-    desktop.xdotool('mousemove', window['x'] + x, window['y'] + y, 'mousedown', 1)
-
-
-def release_mouse(desktop):
-    desktop.xdotool('mouseup', 1, 'mousemove', 1000, 760)
-
-
-def check_pressed_key(desktop, background):
-    """A held key sinks 3 right and 3 down into its shadow and turns black with white lettering."""
-    driver, selector = desktop.driver, '.keys-standard .key[data-value="5"]'
-    window = driver.rect()
-    rest = key_rect(driver, selector)
-    hold_mouse_on(desktop, rest)
-    try:
-        look = Look(stable_capture(desktop, window), window, background)
-        pressed = key_rect(driver, selector)
-    finally:
-        release_mouse(desktop)
-    calc = driver.script(MEASURE)['calc']
-    check('pressed key: moved 3 right and 3 down',
-          (pressed['left'], pressed['top']) == (rest['left'] + 3, rest['top'] + 3), (rest, pressed))
-    left, top, right, bottom = (int(rest[k]) for k in ('left', 'top', 'right', 'bottom'))
-    cx, cy = centre(rest)
-    corners = block(left + 3, top + 3, 8, 8) + block(right - 5, bottom - 5, 8, 8)
-    wrong = look.mismatches(corners, lambda x, y: BLACK)
-    check('pressed key: black fill', not wrong, wrong[:4])
-    label = block(left + 13, top + 13, int(rest['width']) - 20, int(rest['height']) - 20)
-    check('pressed key: white lettering', any(look.grey(x, y) == WHITE for x, y in label))
-    uncovered = ([(left + d, cy) for d in range(3)] + [(cx, top + d) for d in range(3)] +
-                 [(right + d, cy) for d in range(3, 6)] + [(cx, bottom + d) for d in range(3, 6)])
-    wrong = look.mismatches(uncovered, lambda x, y: look.checker(x, y, calc))
-    check('pressed key: its resting place and its shadow show the checker', not wrong, wrong[:4])
-
-
-def check_disabled_key(desktop, background):
-    """A disabled letter key is drawn at 30% opacity with a 1-pixel shadow and never looks pressed."""
-    driver, selector = desktop.driver, '.keys-programmer .hex-btn[data-value="D"]'
-    window = driver.rect()
-    rest = key_rect(driver, selector)
-    calc = driver.script(MEASURE)['calc']
-    check('letter key disabled outside base 16, not-allowed pointer',
-          rest['disabled'] and rest['cursor'] == 'not-allowed', rest)
-    look = Look(stable_capture(desktop, window), window, background)
-    left, top, right, bottom = (int(rest[k]) for k in ('left', 'top', 'right', 'bottom'))
-    faded = lambda ink: (lambda x, y: round(0.3 * ink + 0.7 * look.checker(x, y, calc)))
-    fill = block(left + 3, top + 3, 8, 8) + block(right - 11, bottom - 11, 8, 8)
-    border = [(left, y) for y in range(top + 4, bottom - 4)] + [(x, top) for x in range(left + 4, right - 4)]
-    shadow = [(right, y) for y in range(top + 4, bottom)] + [(x, bottom) for x in range(left + 4, right)]
-    wrong = {'fill': look.mismatches(fill, faded(WHITE)), 'border': look.mismatches(border, faded(BLACK)),
-             'shadow': look.mismatches(shadow, faded(BLACK))}
-    check('disabled key: fill, border and shadow at 30% over the checker', not any(wrong.values()),
-          {k: v[:3] for k, v in wrong.items()})
-    beyond = [(right + 1, y) for y in range(top + 4, bottom)] + [(x, bottom + 1) for x in range(left + 4, right)]
-    wrong = look.mismatches(beyond, lambda x, y: look.checker(x, y, calc))
-    check('disabled key: shadow only 1 pixel', not wrong, wrong[:4])
-
-    before = desktop.screen.grab(window['x'] + left - 4, window['y'] + top - 4, int(rest['width']) + 10,
-                                 int(rest['height']) + 10)
-    hold_mouse_on(desktop, rest)
-    try:
-        driver.next_frames(2)
-        held = key_rect(driver, selector)
-        after = desktop.screen.grab(window['x'] + left - 4, window['y'] + top - 4, int(rest['width']) + 10,
-                                    int(rest['height']) + 10)
-    finally:
-        release_mouse(desktop)
-    check('disabled key: no pressed look', (held['left'], held['top']) == (rest['left'], rest['top']) and
-          after.rgb == before.rgb, (rest, held))
-
-
 def main():
     binary, output_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(output_dir, exist_ok=True)
     with Desktop(binary, compositor=True) as desktop:
+        desktop.output_dir = output_dir
         driver = desktop.driver
         if not wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == MODES['basic'][2]):
             raise RuntimeError('the window never reached its Basic mode size')
@@ -322,10 +185,8 @@ def main():
         for mode, history_open in STATES:
             go_to(desktop, mode, history_open)
             check_state(desktop, mode, history_open, output_dir, background)
-            if (mode, history_open) == ('basic', False):
-                check_pressed_key(desktop, background)
-            if (mode, history_open) == ('programmer', False):
-                check_disabled_key(desktop, background)
+            for check_part in CONTROL_CHECKS.get((mode, history_open), []):
+                check_part(desktop, background)
         driver.call('DELETE', f'/session/{driver.session}')
     return summary()
 

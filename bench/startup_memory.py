@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""Start-up time and memory of vantrel-calc beside two desktop calculators, in one run under a private Xvfb.
+
+Each round starts every program once, in turn (interleaved, so a slow moment of the machine hits all of
+them alike); one warm-up round is not counted. Per start it measures, from the exec:
+  mapped  the first top-level window is shown;
+  drawn   the window's pixels reach their final state (the last change before they stay the same for
+          --settle seconds);
+and then, with the window settled, RSS and PSS summed over the program and every process it started
+(for vantrel-calc: the UI process and its web-view processes).
+Medians are printed, with the goals: vantrel-calc drawn within 1.5x gnome-calculator's mapped time,
+its PSS within 1.3x gnome-calculator's.
+
+Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...]
+Installs gnome-calculator and galculator (Debian packages) when they are missing."""
+import argparse
+import hashlib
+import os
+import shutil
+import signal
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'host', 'e2e'))
+import screen  # noqa: E402  (shared with the end-to-end tests)
+
+PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's name
+POLL = 0.005
+
+
+def ensure_peers():
+    missing = [p for p in PEERS if shutil.which(p) is None]
+    if missing:
+        sudo = [] if os.geteuid() == 0 else ['sudo']
+        env = dict(os.environ, DEBIAN_FRONTEND='noninteractive')
+        subprocess.run(sudo + ['apt-get', 'install', '-y', '--no-install-recommends', *missing], env=env, check=True)
+
+
+class Session:
+    """Xvfb, a session bus (every desktop has one) and a throw-away home."""
+
+    def __enter__(self):
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1280x1024x24',
+                                      '-nolisten', 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            display = ':' + numbers.readline().strip()
+        self.home = tempfile.mkdtemp(prefix='vantrel-bench-')
+        runtime = tempfile.mkdtemp(prefix='vantrel-bench-runtime-')
+        self.folders = [self.home, runtime]
+        # No blinking caret: a blinking text field would never let a window's pixels settle.
+        for gtk in ('gtk-3.0', 'gtk-4.0'):
+            os.makedirs(os.path.join(self.home, '.config', gtk))
+            with open(os.path.join(self.home, '.config', gtk, 'settings.ini'), 'w') as f:
+                f.write('[Settings]\ngtk-cursor-blink = false\n')
+        self.env = dict(os.environ, DISPLAY=display, HOME=self.home, XDG_RUNTIME_DIR=runtime,
+                        XDG_CONFIG_HOME=os.path.join(self.home, '.config'))
+        self.bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--print-address=1'], env=self.env,
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.env['DBUS_SESSION_BUS_ADDRESS'] = self.bus.stdout.readline().strip()
+        self.screen = screen.Screen(display)
+        return self
+
+    def __exit__(self, *exc):
+        self.screen.close()
+        for process in (self.bus, self.xvfb):
+            process.terminate()
+            process.wait(10)
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
+        return False
+
+
+def session_memory(session_id):
+    """RSS and PSS in MiB, summed over every process of the session (the program and what it started)."""
+    rss = pss = 0
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+            if int(fields[3]) != session_id:  # field 6 of stat: the session id
+                continue
+            with open(f'/proc/{pid}/smaps_rollup') as f:
+                for line in f:
+                    if line.startswith('Rss:'):
+                        rss += int(line.split()[1])
+                    elif line.startswith('Pss:'):
+                        pss += int(line.split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+    return rss / 1024, pss / 1024
+
+
+def stop(process):
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(5)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(5)
+    except ProcessLookupError:
+        process.wait(5)
+
+
+def measure(session, command, settle, limit):
+    shown_before = {w[0] for w in session.screen.viewable_windows()}
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    mapped = drawn = None
+    last = None
+    while True:
+        now = time.monotonic() - start
+        windows = [w for w in session.screen.viewable_windows() if w[0] not in shown_before]
+        if windows:
+            if mapped is None:
+                mapped = now
+            _, x, y, width, height = max(windows, key=lambda w: w[3] * w[4])
+            pixels = hashlib.blake2b(struct.pack('4i', x, y, width, height) +
+                                     session.screen.grab_raw(x, y, width, height)).digest()
+            if pixels != last:
+                last, drawn = pixels, now
+            elif now - drawn >= settle:
+                break
+        if now > limit or process.poll() is not None:
+            drawn = None
+            break
+        time.sleep(POLL)
+    rss, pss = session_memory(process.pid)
+    stop(process)
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline and len(session.screen.viewable_windows()) > len(shown_before):
+        time.sleep(POLL)
+    return {'mapped': mapped, 'drawn': drawn, 'rss': rss, 'pss': pss}
+
+
+def median(values):
+    values = [v for v in values if v is not None]
+    return statistics.median(values) if values else None
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--rounds', type=int, default=7)
+    parser.add_argument('--settle', type=float, default=1.0, help='seconds without change that count as drawn')
+    parser.add_argument('--limit', type=float, default=10.0, help='longest wait for one start, seconds')
+    parser.add_argument('--vantrel', action='append', metavar='LABEL=[env VAR=VALUE ...] PATH',
+                        help='a vantrel-calc build to measure (repeatable); default: build/src/host/vantrel-calc')
+    options = parser.parse_args()
+
+    programs = {}
+    default = os.path.join(HERE, '..', 'build', 'src', 'host', 'vantrel-calc')
+    for entry in options.vantrel or [f'vantrel-calc={default}']:
+        label, _, command = entry.partition('=')
+        words = command.split()
+        programs[label] = words[:-1] + [os.path.abspath(words[-1])]
+    reference = next(iter(programs))
+    ensure_peers()
+    for peer in PEERS:
+        programs[peer] = [shutil.which(peer)]
+
+    results = {label: [] for label in programs}
+    with Session() as session:
+        for round_number in range(options.rounds + 1):
+            for label, command in programs.items():
+                outcome = measure(session, command, options.settle, options.limit)
+                if round_number > 0:  # the first round only warms the caches
+                    results[label].append(outcome)
+            print(f'round {round_number}/{options.rounds} done', file=sys.stderr, flush=True)
+
+    def shown(value, unit):
+        return '–' if value is None else f'{value * 1000:.0f} ms' if unit == 'ms' else f'{value:.0f} MiB'
+
+    print(f'\nMedians of {options.rounds} interleaved starts under Xvfb (no compositor):\n')
+    print(f'| program | window mapped | fully drawn | RSS all processes | PSS all processes |')
+    print('|---|---|---|---|---|')
+    medians = {}
+    for label, runs in results.items():
+        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'drawn', 'rss', 'pss')}
+        m = medians[label]
+        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["drawn"], "ms")} | {shown(m["rss"], "MiB")} | '
+              f'{shown(m["pss"], "MiB")} |')
+    gnome = medians['gnome-calculator']
+    print()
+    for label in [l for l in programs if l not in PEERS]:
+        ours = medians[label]
+        if ours['drawn'] and gnome['mapped']:
+            ratio = ours['drawn'] / gnome['mapped']
+            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f} (goal <= 1.5)')
+        if gnome['pss']:
+            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f} (goal <= 1.3)')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

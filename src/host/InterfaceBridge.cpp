@@ -21,7 +21,9 @@ HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
         return {false, "the interface has not started"};
     }
     started_ = true;
-    return {true, carryOut(model_.handle(event))};
+    std::string update = carryOut(model_.handle(event));
+    sendToPage_(update);
+    return {true, std::move(update)};
 }
 
 std::string InterfaceBridge::carryOut(const Effects& effects) {
@@ -37,9 +39,7 @@ std::string InterfaceBridge::carryOut(const Effects& effects) {
         rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(response); });
 
     // Console lines travel with the update: the page writes them to its own console.
-    nlohmann::ordered_json update = stream_.next(model_, effects);
-    update["seq"] = ++sequence_;
-    return jsonLine(update);
+    return jsonLine(stream_.next(model_, effects));
 }
 
 void InterfaceBridge::onRatesResponse(const RatesResponse& response) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/DisplayText.h"
+#include "engines/DisplayText.h"
 #include "ui/HistoryRestore.h"
 #include "ui/Keyboard.h"
 

@@ -1,7 +1,7 @@
 // The interface's pure rules: display text, window sizes, the keyboard and reading history entries back.
 #include <gtest/gtest.h>
 
-#include "ui/DisplayText.h"
+#include "engines/DisplayText.h"
 #include "ui/HistoryRestore.h"
 #include "ui/Keyboard.h"
 #include "ui/WindowSize.h"

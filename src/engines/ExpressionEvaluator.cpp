@@ -21,9 +21,20 @@ enum class Kind {
     Invalid,  // a character that begins no token, or "++" / "--" written together
     Number,
     Name,
-    Plus, Minus, Star, Slash, Percent, Power,
-    ShiftLeft, ShiftRight, Ampersand, Pipe, Caret, Tilde,
-    LeftParen, RightParen,
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Percent,
+    Power,
+    ShiftLeft,
+    ShiftRight,
+    Ampersand,
+    Pipe,
+    Caret,
+    Tilde,
+    LeftParen,
+    RightParen,
 };
 
 struct Token {
@@ -32,7 +43,7 @@ struct Token {
 };
 
 class Tokenizer {
-public:
+  public:
     explicit Tokenizer(std::string_view text) : text_(text) {}
 
     Token next() {
@@ -44,7 +55,7 @@ public:
         return symbol(c);
     }
 
-private:
+  private:
     char at(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
 
     void skipWhitespace() {
@@ -99,20 +110,34 @@ private:
             return Token{kind, {}};
         };
         switch (c) {
-            case '+': return following == '+' ? Token{Kind::Invalid, {}} : take(1, Kind::Plus);
-            case '-': return following == '-' ? Token{Kind::Invalid, {}} : take(1, Kind::Minus);
-            case '*': return following == '*' ? take(2, Kind::Power) : take(1, Kind::Star);
-            case '<': return following == '<' ? take(2, Kind::ShiftLeft) : Token{Kind::Invalid, {}};
-            case '>': return following == '>' ? take(2, Kind::ShiftRight) : Token{Kind::Invalid, {}};
-            case '/': return take(1, Kind::Slash);
-            case '%': return take(1, Kind::Percent);
-            case '&': return take(1, Kind::Ampersand);
-            case '|': return take(1, Kind::Pipe);
-            case '^': return take(1, Kind::Caret);
-            case '~': return take(1, Kind::Tilde);
-            case '(': return take(1, Kind::LeftParen);
-            case ')': return take(1, Kind::RightParen);
-            default: return {Kind::Invalid, {}};
+            case '+':
+                return following == '+' ? Token{Kind::Invalid, {}} : take(1, Kind::Plus);
+            case '-':
+                return following == '-' ? Token{Kind::Invalid, {}} : take(1, Kind::Minus);
+            case '*':
+                return following == '*' ? take(2, Kind::Power) : take(1, Kind::Star);
+            case '<':
+                return following == '<' ? take(2, Kind::ShiftLeft) : Token{Kind::Invalid, {}};
+            case '>':
+                return following == '>' ? take(2, Kind::ShiftRight) : Token{Kind::Invalid, {}};
+            case '/':
+                return take(1, Kind::Slash);
+            case '%':
+                return take(1, Kind::Percent);
+            case '&':
+                return take(1, Kind::Ampersand);
+            case '|':
+                return take(1, Kind::Pipe);
+            case '^':
+                return take(1, Kind::Caret);
+            case '~':
+                return take(1, Kind::Tilde);
+            case '(':
+                return take(1, Kind::LeftParen);
+            case ')':
+                return take(1, Kind::RightParen);
+            default:
+                return {Kind::Invalid, {}};
         }
     }
 
@@ -190,7 +215,7 @@ std::optional<double> findConstant(std::string_view name) {
 // and prefix operators, each of which counts against kMaxDepth, so the stack stays small whatever
 // the text; operator chains are loops.
 class Parser {
-public:
+  public:
     explicit Parser(std::string_view text) : tokens_(text) { advance(); }
 
     std::optional<double> parseWhole() {
@@ -199,7 +224,7 @@ public:
         return value;
     }
 
-private:
+  private:
     void advance() { current_ = tokens_.next(); }
     bool accept(Kind kind) {
         if (current_.kind != kind) return false;
@@ -274,7 +299,9 @@ private:
         }
     }
 
-    static bool isPrefix(Kind kind) { return kind == Kind::Plus || kind == Kind::Minus || kind == Kind::Tilde; }
+    static bool isPrefix(Kind kind) {
+        return kind == Kind::Plus || kind == Kind::Minus || kind == Kind::Tilde;
+    }
 
     // A prefix form never stands left of "**": -5 ** 2 is refused rather than guessed at.
     double unaryOrPower() {
@@ -307,9 +334,12 @@ private:
         const double v = isPrefix(current_.kind) ? prefixForm() : operand();
         leave();
         switch (op) {
-            case Kind::Minus: return -v;
-            case Kind::Tilde: return ~toInt32(v);
-            default: return v;
+            case Kind::Minus:
+                return -v;
+            case Kind::Tilde:
+                return ~toInt32(v);
+            default:
+                return v;
         }
     }
 

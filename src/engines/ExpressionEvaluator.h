@@ -10,7 +10,7 @@ namespace vantrel {
 // Every byte string gives a value or std::nullopt (a failure); never a crash, throw or hang.
 // Time is linear in the text's length.
 class ExpressionEvaluator {
-public:
+  public:
     // Parentheses, calls and prefix operators nest at most this deep; deeper texts fail.
     static constexpr int kMaxDepth = 256;
 

@@ -51,7 +51,7 @@ bool isXFunction(std::string_view left) {
 // in parentheses, into each cut. The pieces are found once per redraw and the text is rebuilt in one
 // buffer per sample.
 class SampleText {
-public:
+  public:
     SampleText(std::string_view formula, char variable) {
         const char upper = static_cast<char>(variable - 'a' + 'A');
         std::size_t start = 0;
@@ -78,7 +78,7 @@ public:
         return buffer_;
     }
 
-private:
+  private:
     std::vector<std::string_view> pieces_;
     std::string buffer_;
 };

@@ -45,7 +45,8 @@ Decimal exactDigits(double x) {
     const int integerDigits = binaryExponent > 0 ? binaryExponent * 30103 / 100000 + 1 : 0;
     const int digits = std::min(kMostDigits, integerDigits + std::max(0, -lsb) + 2);
     char buffer[kMostDigits + 16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits).ptr;
     return splitScientific(buffer, end);
 }
 
@@ -90,7 +91,9 @@ std::string exponentLayout(const std::string& digits, int exponent) {
     return text + exponentSuffix(exponent);
 }
 
-int clampDigits(int value, int lowest) { return std::clamp(value, lowest, 100); }
+int clampDigits(int value, int lowest) {
+    return std::clamp(value, lowest, 100);
+}
 
 }  // namespace
 
@@ -105,7 +108,8 @@ std::string formatNumber(double x) {
     const int k = static_cast<int>(s.size());
     const int n = shortest.exponent + 1;  // x is close to 0.s x 10^n
     if (k <= n && n <= 21) return s + std::string(static_cast<std::size_t>(n - k), '0');
-    if (0 < n && n <= 21) return s.substr(0, static_cast<std::size_t>(n)) + "." + s.substr(static_cast<std::size_t>(n));
+    if (0 < n && n <= 21)
+        return s.substr(0, static_cast<std::size_t>(n)) + "." + s.substr(static_cast<std::size_t>(n));
     if (-6 < n && n <= 0) return "0." + std::string(static_cast<std::size_t>(-n), '0') + s;
     return exponentLayout(s, n - 1);
 }
@@ -122,7 +126,8 @@ std::string formatPrecision(double x, int p) {
     const int e = rounded.exponent;
     if (e < -6 || e >= p) return exponentLayout(n, e);
     if (e == p - 1) return n;
-    if (e >= 0) return n.substr(0, static_cast<std::size_t>(e + 1)) + "." + n.substr(static_cast<std::size_t>(e + 1));
+    if (e >= 0)
+        return n.substr(0, static_cast<std::size_t>(e + 1)) + "." + n.substr(static_cast<std::size_t>(e + 1));
     return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + n;
 }
 

@@ -6,10 +6,7 @@
 namespace vantrel {
 
 InterfaceBridge::InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates)
-    : window_(window),
-      sendToPage_(std::move(sendToPage)),
-      model_(rates.baseUrl),
-      rates_(std::move(rates)) {}
+    : window_(window), sendToPage_(std::move(sendToPage)), model_(rates.baseUrl), rates_(std::move(rates)) {}
 
 HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
     auto parsed = parseEvent(eventJson);
@@ -43,8 +40,8 @@ std::string InterfaceBridge::carryOut(const Effects& effects) {
 }
 
 void InterfaceBridge::onRatesResponse(const RatesResponse& response) {
-    const vantrel::RatesOutcome outcome =
-        response.ok ? vantrel::RatesOutcome{response.body, {}} : vantrel::RatesOutcome{std::nullopt, response.error};
+    const vantrel::RatesOutcome outcome = response.ok ? vantrel::RatesOutcome{response.body, {}}
+                                                      : vantrel::RatesOutcome{std::nullopt, response.error};
     sendToPage_(carryOut(model_.handle(outcome)));
 }
 

@@ -19,7 +19,7 @@ namespace vantrel {
 // one ordered channel, so the page draws them in the order they were made whoever sent the event.
 // An event's update is also its answer, for scripts that drive the page.
 class InterfaceBridge {
-public:
+  public:
     using PageSink = std::function<void(std::string_view json)>;
 
     InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates = {});
@@ -27,7 +27,7 @@ public:
     // The "event" operation's handler: the event's JSON text in, the update's JSON text out.
     HostReply handleEvent(std::string_view eventJson);
 
-private:
+  private:
     std::string carryOut(const Effects& effects);
     void onRatesResponse(const RatesResponse& response);
 

@@ -1,4 +1,5 @@
 #include "engines/ExpressionEvaluator.h"
+#include "engines/NumberForms.h"
 
 #include <gtest/gtest.h>
 
@@ -232,4 +233,85 @@ TEST(ExpressionEvaluator, RandomIsFreshAndInRangeAtEveryOccurrence) {
     const auto difference = ExpressionEvaluator::evaluate("Math.random()-Math.random()");
     ASSERT_TRUE(difference);
     EXPECT_NE(*difference, 0.0);
+}
+
+namespace {
+
+// What the graph did before it compiled formulas: write the value into the text at every variable letter.
+std::string substituted(std::string_view formula, double value) {
+    std::string text;
+    for (char c : formula) {
+        if (c == 'x' || c == 'X')
+            text += "(" + vantrel::formatNumber(value) + ")";
+        else
+            text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(CompiledExpression, AgreesWithWritingTheValueIntoTheText) {
+    const std::string limit = std::to_string(ExpressionEvaluator::kMaxDepth);
+    const std::string deep = std::string(ExpressionEvaluator::kMaxDepth - 1, '(') + "x" +
+                             std::string(ExpressionEvaluator::kMaxDepth - 1, ')');
+    const std::vector<std::string> formulas = {
+        "Math.sin(x)*x",
+        "x**2",
+        "-x**2",
+        "x**-x",
+        "2*x",
+        "2x",
+        "xx",
+        "x.5",
+        "x5",
+        "Math.Exp(x)",
+        "Math.x",
+        "Math.E(x)p",
+        "Math.Ex",
+        "NaNx",
+        "Xx|x",
+        "~x",
+        "x<<x",
+        "-x",
+        "- -x",
+        "x--x",
+        "x- -x",
+        "1e-x",
+        "x e5",
+        "(x)",
+        "Math.random()*0+x",
+        "x%3",
+        "1/x",
+        "Math.sqrt(x)",
+        "Infinityx",
+        "x\u00A0+\u2003x",
+        "",
+        "x+",
+        deep,
+        "(" + deep + ")",
+        "-(" + deep + ")",
+    };
+    const double values[] = {0,      -0.0,
+                             1,      -1,
+                             2.5,    -9.933333333333334,
+                             1e21,   -1e-7,
+                             5e-324, std::numeric_limits<double>::max(),
+                             kInf,   -kInf,
+                             kNaN};
+    for (const auto& formula : formulas) {
+        const auto program = ExpressionEvaluator::compile(formula, 'x');
+        for (double value : values) {
+            const auto expected = ExpressionEvaluator::evaluate(substituted(formula, value));
+            const auto actual = program.evaluate(value);
+            ASSERT_EQ(actual.has_value(), expected.has_value()) << formula << " at " << value;
+            if (!expected) continue;
+            if (std::isnan(*expected)) {
+                EXPECT_TRUE(std::isnan(*actual)) << formula << " at " << value;
+            } else {
+                EXPECT_EQ(*actual, *expected) << formula << " at " << value;
+                EXPECT_EQ(std::signbit(*actual), std::signbit(*expected)) << formula << " at " << value;
+            }
+        }
+    }
 }

@@ -328,6 +328,12 @@ class Parser {
         if (!accept(Kind::RightParen)) fail();
     }
 
+    void variable() {
+        advance();
+        variableDepth_ = std::max(variableDepth_, depth_);
+        emit(Op::Code::Variable);
+    }
+
     void operand() {
         const Token token = current_;
         switch (token.kind) {
@@ -335,16 +341,18 @@ class Parser {
                 advance();
                 return emit(Op::Code::Number, decimalValue(token.text));
             case Kind::Variable:
-                advance();
-                variableDepth_ = std::max(variableDepth_, depth_);
-                return emit(Op::Code::Variable);
+                return variable();
             case Kind::LeftParen:
                 return parenthesised();
             case Kind::Name:
                 advance();
                 if (const auto constant = findConstant(token.text)) return emit(Op::Code::Number, *constant);
                 if (const Function f = findFunction(token.text)) {
-                    parenthesised();
+                    // Written out, the variable brings its own parentheses: "Math.sinx" is Math.sin((v)).
+                    if (current_.kind == Kind::Variable)
+                        variable();
+                    else
+                        parenthesised();
                     return emit(Op::Code::Call, 0, f);
                 }
                 if (token.text == "Math.random") {

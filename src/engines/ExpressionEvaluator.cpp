@@ -376,7 +376,12 @@ class Parser {
 }  // namespace
 
 std::optional<double> ExpressionEvaluator::evaluate(std::string_view text) {
-    return compile(text, '\0').evaluate();
+    // One program's storage serves every evaluation, so a fresh text costs no allocation.
+    thread_local CompiledExpression program;
+    program.ops_.clear();
+    program.variableDepth_ = -1;
+    program.readable_ = Parser(text, '\0', program.ops_, program.variableDepth_).parseWhole();
+    return program.evaluate();
 }
 
 CompiledExpression ExpressionEvaluator::compile(std::string_view text, char variable) {

@@ -6,8 +6,6 @@ Usage: calculator_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
 import http.server
 import json
 import os
-import shutil
-import socket
 import ssl
 import subprocess
 import sys
@@ -15,8 +13,7 @@ import tempfile
 import threading
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from shell_smoke_test import Driver, check, free_port, results, start_xvfb, wait_for  # noqa: E402
+from harness import Desktop, check, summary, wait_for
 
 RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
@@ -94,72 +91,61 @@ class Calculator:
         self.settle()
 
 
-def run_session(binary, env, work):
-    port = free_port()
-    webdriver = subprocess.Popen(['WebKitWebDriver', f'--port={port}'], env=env, stdout=subprocess.DEVNULL,
-                                 stderr=subprocess.STDOUT)
-    driver = Driver(port)
-    try:
-        if not wait_for(lambda: socket.socket().connect_ex(('127.0.0.1', port)) == 0):
-            raise RuntimeError('WebKitWebDriver did not start')
-        driver.start(binary)
-        calc = Calculator(driver, env)
-        check('the window starts at 300 by 520', wait_for(lambda: calc.size() == (300, 520)), calc.size())
+def calculator_session(desktop):
+    driver, env = desktop.driver, desktop.env
+    calc = Calculator(driver, env)
+    check('the window starts at 300 by 520', wait_for(lambda: calc.size() == (300, 520)), calc.size())
 
-        for key in ['7', '*', '6']:
-            calc.pointer_click(f'.keys-standard [data-value="{key}"]')
-        calc.settle()
-        check('clicked 7 x 6 shows the entry', calc.text('display') == '7×6', calc.text('display'))
-        calc.pointer_click('.keys-standard [data-action="calculate"]')
-        calc.settle()
-        check('= shows 42', calc.text('display') == '42', calc.text('display'))
-        check('the calculation is in the history', calc.text('historyList') == '7×6 = 42', calc.text('historyList'))
+    for key in ['7', '*', '6']:
+        calc.pointer_click(f'.keys-standard [data-value="{key}"]')
+    calc.settle()
+    check('clicked 7 x 6 shows the entry', calc.text('display') == '7×6', calc.text('display'))
+    calc.pointer_click('.keys-standard [data-action="calculate"]')
+    calc.settle()
+    check('= shows 42', calc.text('display') == '42', calc.text('display'))
+    check('the calculation is in the history', calc.text('historyList') == '7×6 = 42', calc.text('historyList'))
 
-        subprocess.run(['xdotool', 'key', 'Escape', 'type', '9/3'], env=env, check=True)
-        subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
-        calc.settle()
-        check('typed 9/3 Enter shows 3', calc.text('display') == '3', calc.text('display'))
+    subprocess.run(['xdotool', 'key', 'Escape', 'type', '9/3'], env=env, check=True)
+    subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
+    calc.settle()
+    check('typed 9/3 Enter shows 3', calc.text('display') == '3', calc.text('display'))
 
-        for mode, (closed, opened) in MODE_SIZES.items():
-            calc.choose_mode(mode)
-            check(f'{mode}: the window is {closed}', wait_for(lambda: calc.size() == closed), calc.size())
-            calc.pointer_click('#menuToggle')
-            calc.settle()
-            calc.pointer_click('#appMenu [data-action="toggleHistory"]')
-            calc.settle()
-            check(f'{mode} with History: the window is {opened}', wait_for(lambda: calc.size() == opened),
-                  calc.size())
-            calc.pointer_click('#historyDrawer [data-action="toggleHistory"]')
-            calc.settle()
-
-        calc.choose_mode('graphing')
-        dark = driver.script('const data = document.getElementById("graphCanvas").getContext("2d")'
-                             '.getImageData(0, 0, 300, 300).data; let dark = 0;'
-                             'for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++; return dark;')
-        check('the graph is plotted', dark > 300, dark)
-
-        calc.choose_mode('convert')
-        for key in ['1', '0', '0']:
-            calc.pointer_click(f'.keys-convert [data-value="{key}"]')
+    for mode, (closed, opened) in MODE_SIZES.items():
+        calc.choose_mode(mode)
+        check(f'{mode}: the window is {closed}', wait_for(lambda: calc.size() == closed), calc.size())
+        calc.pointer_click('#menuToggle')
         calc.settle()
-        rows = [calc.text('convDisplayFrom'), calc.text('convDisplayTo')]
-        check('convert shows its IN and OUT rows', rows == ['100 CM', '3.2808 FT'], rows)
+        calc.pointer_click('#appMenu [data-action="toggleHistory"]')
+        calc.settle()
+        check(f'{mode} with History: the window is {opened}', wait_for(lambda: calc.size() == opened),
+              calc.size())
+        calc.pointer_click('#historyDrawer [data-action="toggleHistory"]')
+        calc.settle()
 
-        calc.pointer_click('#convCategoryTrigger')
-        calc.settle()
-        calc.pointer_click('#convCategoryMenu [data-value="currency"]')
-        calc.settle()
-        check('choosing Currency asks the rates service',
-              wait_for(lambda: calc.text('convCategoryTrigger') == 'Currency', 10.0), calc.text('convCategoryTrigger'))
-        menu = driver.script('return [...document.querySelectorAll("#convFromMenu .select-item")]'
-                             '.map(item => item.textContent)')
-        check('the currency menus list the served codes', menu == ['EUR', 'JPY', 'USD'], menu)
-        check('the currency rows show the converted value', calc.text('convDisplayTo') == '30000 JPY',
-              calc.text('convDisplayTo'))
-        return driver, webdriver
-    except Exception:
-        webdriver.terminate()
-        raise
+    calc.choose_mode('graphing')
+    dark = driver.script('const data = document.getElementById("graphCanvas").getContext("2d")'
+                         '.getImageData(0, 0, 300, 300).data; let dark = 0;'
+                         'for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++; return dark;')
+    check('the graph is plotted', dark > 300, dark)
+
+    calc.choose_mode('convert')
+    for key in ['1', '0', '0']:
+        calc.pointer_click(f'.keys-convert [data-value="{key}"]')
+    calc.settle()
+    rows = [calc.text('convDisplayFrom'), calc.text('convDisplayTo')]
+    check('convert shows its IN and OUT rows', rows == ['100 CM', '3.2808 FT'], rows)
+
+    calc.pointer_click('#convCategoryTrigger')
+    calc.settle()
+    calc.pointer_click('#convCategoryMenu [data-value="currency"]')
+    calc.settle()
+    check('choosing Currency asks the rates service',
+          wait_for(lambda: calc.text('convCategoryTrigger') == 'Currency', 10.0), calc.text('convCategoryTrigger'))
+    menu = driver.script('return [...document.querySelectorAll("#convFromMenu .select-item")]'
+                         '.map(item => item.textContent)')
+    check('the currency menus list the served codes', menu == ['EUR', 'JPY', 'USD'], menu)
+    check('the currency rows show the converted value', calc.text('convDisplayTo') == '30000 JPY',
+          calc.text('convDisplayTo'))
 
 
 def long_history(driver):
@@ -188,9 +174,7 @@ def long_history(driver):
 
 
 def transparency(binary, env):
-    """Under a compositor the desktop shows through the window outside the calculator."""
-    compositor = subprocess.Popen(['xcompmgr'], env=env, stderr=subprocess.DEVNULL)
-    time.sleep(0.5)  # the window takes its see-through visual only when a compositor already runs
+    """Under the compositor the desktop shows through the window outside the calculator."""
     program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         check('the program opens a window', wait_for(lambda: subprocess.run(
@@ -218,35 +202,26 @@ def transparency(binary, env):
     finally:
         if program.poll() is None:
             program.kill()
-        compositor.terminate()
 
 
 def main():
     test_shell, shipped = (os.path.abspath(path) for path in sys.argv[1:3])
-    work = tempfile.mkdtemp(prefix='vantrel-calc-e2e-')
-    xvfb, display = start_xvfb()
-    rates = RatesService(work)
-    env = dict(os.environ, DISPLAY=display, HOME=work, XDG_RUNTIME_DIR=work,
-               VANTREL_TEST_RATES_BASE=rates.base, VANTREL_TEST_RATES_CERTIFICATE=rates.certificate)
-    webdriver = None
-    try:
-        driver, webdriver = run_session(test_shell, env, work)
-        check('one rates request, as the service expects', rates.requests == ['/latest?from=USD'], rates.requests)
-        long_history(driver)
-        driver.call('DELETE', f'/session/{driver.session}')
-        webdriver.terminate()
-        webdriver = None
-        transparency(shipped, env)
-    finally:
-        if webdriver:
-            webdriver.terminate()
-        rates.server.shutdown()
-        xvfb.terminate()
-        shutil.rmtree(work, ignore_errors=True)
-
-    passed = sum(results)
-    print(f'{passed} passed, {len(results) - passed} failed')
-    return 0 if results and all(results) else 1
+    with tempfile.TemporaryDirectory(prefix='vantrel-rates-') as work:
+        rates = RatesService(work)
+        # Only the test shell reads these: the shipped program takes no settings from outside.
+        os.environ['VANTREL_TEST_RATES_BASE'] = rates.base
+        os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
+        try:
+            with Desktop(test_shell, compositor=True) as desktop:
+                calculator_session(desktop)
+                check('one rates request, as the service expects', rates.requests == ['/latest?from=USD'],
+                      rates.requests)
+                long_history(desktop.driver)
+                desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
+                transparency(shipped, desktop.env)
+        finally:
+            rates.server.shutdown()
+    return summary()
 
 
 if __name__ == '__main__':

@@ -1,0 +1,172 @@
+"""Shared pieces of the end-to-end tests: a private Xvfb (optionally with a compositing manager), the
+WebKitWebDriver session that starts the test shell, xdotool, and pass/fail reporting."""
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import urllib.error
+import urllib.request
+
+import screen
+
+results = []
+
+
+def check(name, condition, detail=''):
+    results.append(bool(condition))
+    print(('ok   ' if condition else 'FAIL ') + name + ('' if condition else f'  ({detail})'), flush=True)
+
+
+def summary():
+    """Prints the tally; returns the process exit status."""
+    passed = sum(results)
+    print(f'{passed} passed, {len(results) - passed} failed')
+    return 0 if results and all(results) else 1
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(('127.0.0.1', 0))
+        return s.getsockname()[1]
+
+
+def wait_for(predicate, seconds=5.0, interval=0.1):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if predicate():
+            return True
+        time.sleep(interval)
+    return predicate()
+
+
+def running(binary):
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                if f.read().split(b'\0')[0] == binary.encode():
+                    return True
+        except OSError:
+            pass
+    return False
+
+
+class Driver:
+    def __init__(self, port):
+        self.base = f'http://127.0.0.1:{port}'
+        self.session = None
+
+    def call(self, method, path, body=None, timeout=30):
+        data = json.dumps(body).encode() if body is not None else None
+        request = urllib.request.Request(self.base + path, data=data, method=method,
+                                         headers={'Content-Type': 'application/json'})
+        try:
+            with urllib.request.urlopen(request, timeout=timeout) as response:
+                return json.loads(response.read())['value']
+        except urllib.error.HTTPError as error:
+            return json.loads(error.read())['value']
+
+    def start(self, binary):
+        capabilities = {'capabilities': {'alwaysMatch': {
+            'browserName': 'vantrel-calc', 'webkitgtk:browserOptions': {'binary': binary, 'args': []}}}}
+        self.session = self.call('POST', '/session', capabilities)['sessionId']
+
+    def script(self, source, *args):
+        return self.call('POST', f'/session/{self.session}/execute/sync', {'script': source, 'args': list(args)})
+
+    def async_script(self, source, *args):
+        """Runs source with a completion callback as its last argument."""
+        return self.call('POST', f'/session/{self.session}/execute/async', {'script': source, 'args': list(args)})
+
+    def host(self, op, args=None):
+        """Sends one request through the host object; returns ['ok', value] or ['err', text]."""
+        return self.async_script('const done = arguments[arguments.length - 1];'
+                                 'window.vantrelHost.invoke(arguments[0], arguments[1])'
+                                 '.then(v => done(["ok", v]), e => done(["err", e.message]));',
+                                 op, args if args is not None else {})
+
+    def rect(self):
+        return self.call('GET', f'/session/{self.session}/window/rect')
+
+    def next_frames(self, count=2):
+        """Returns after the page has produced `count` more frames."""
+        self.async_script('const done = arguments[arguments.length - 1]; let left = arguments[0];'
+                          'const step = () => (--left > 0 ? requestAnimationFrame(step) : done(true));'
+                          'requestAnimationFrame(step);', count)
+
+
+class Desktop:
+    """A private X display with the test shell driven through WebKitWebDriver. With `compositor` an
+    xcompmgr runs first, so transparent windows really show what lies behind them."""
+
+    def __init__(self, binary, compositor=False):
+        self.binary = os.path.abspath(binary)
+        self.compositor = compositor
+        self.processes = []
+        self.folders = []
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.__exit__(None, None, None)
+            raise
+        return self
+
+    def _start(self):
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten',
+                                 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as numbers:
+            self.display = ':' + numbers.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.home = self._folder('vantrel-e2e-')
+        self.env['HOME'] = self.home
+        # A desktop session has a runtime folder; without one GLib falls back to ~/.cache for its sockets.
+        self.env['XDG_RUNTIME_DIR'] = self._folder('vantrel-e2e-runtime-')
+        self.screen = screen.Screen(self.display)
+        if self.compositor:
+            self.processes.append(subprocess.Popen(['xcompmgr'], env=self.env, stderr=subprocess.DEVNULL))
+            if not wait_for(self.screen.composited, 5.0, 0.02):
+                raise RuntimeError('xcompmgr did not take over compositing')
+
+        self.port = free_port()
+        self.driver_log = tempfile.TemporaryFile(mode='w+')
+        webdriver = subprocess.Popen(['WebKitWebDriver', f'--port={self.port}'], env=self.env,
+                                     stdout=self.driver_log, stderr=subprocess.STDOUT)
+        self.processes.append(webdriver)
+        if not wait_for(lambda: webdriver.poll() is None and
+                        socket.socket().connect_ex(('127.0.0.1', self.port)) == 0):
+            raise RuntimeError('WebKitWebDriver did not start')
+        self.driver = Driver(self.port)
+        self.driver.start(self.binary)
+
+    def _folder(self, prefix):
+        folder = tempfile.mkdtemp(prefix=prefix)
+        self.folders.append(folder)
+        return folder
+
+    def __exit__(self, *exc):
+        if getattr(self, 'screen', None):
+            self.screen.close()
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        for folder in self.folders:
+            shutil.rmtree(folder, ignore_errors=True)
+        return False
+
+    def xdotool(self, *args):
+        subprocess.run(['xdotool', *[str(a) for a in args]], env=self.env, check=True)
+
+    def console_has(self, text):
+        self.driver_log.flush()
+        self.driver_log.seek(0)
+        return text in self.driver_log.read()

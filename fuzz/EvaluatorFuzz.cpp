@@ -1,6 +1,7 @@
 // libFuzzer target: any byte string through ExpressionEvaluator::evaluate. Besides the sanitizers' checks,
-// the result must be deterministic (without Math.random) and its formatNumber text must evaluate and
-// read back as the same number.
+// the result must be deterministic (without Math.random), its formatNumber text must evaluate and read
+// back as the same number, and the text compiled with x as its variable must give, for a few values,
+// what the text with each value written in place of x gives (the graph relies on that).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -38,6 +39,28 @@ void checkResultReadsBack(double value) {
             "formatNumber text does not evaluate back to the same number: " + describe(value));
 }
 
+std::string substituted(std::string_view text, double value) {
+    std::string written;
+    for (char c : text) {
+        if (c == 'x' || c == 'X')
+            written += "(" + vantrel::formatNumber(value) + ")";
+        else
+            written += c;
+    }
+    return written;
+}
+
+void checkCompiledAgrees(std::string_view text) {
+    if (text.find("random") != std::string_view::npos || text.size() > 512) return;
+    const vantrel::CompiledExpression program = ExpressionEvaluator::compile(text, 'x');
+    for (double value : {0.0, -0.0, 2.5, -7.0, 1e300}) {
+        const std::optional<double> compiled = program.evaluate(value);
+        const std::optional<double> written = evaluateOrAbort(substituted(text, value));
+        require(compiled.has_value() == written.has_value() && (!written || sameValue(*compiled, *written)),
+                "the compiled text disagrees with the written-out text at " + describe(value));
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -49,5 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "evaluating the same text twice gave different outcomes");
     }
     if (result) checkResultReadsBack(*result);
+    checkCompiledAgrees(text);
     return 0;
 }

@@ -11,7 +11,9 @@
 int main() {
     std::ios::sync_with_stdio(false);
     vantrel::CalculatorModel model(vantrel::kRatesBaseAddress);
-    const auto print = [](const nlohmann::ordered_json& value) { std::cout << vantrel::jsonLine(value) << std::endl; };
+    const auto print = [](const nlohmann::ordered_json& value) {
+        std::cout << vantrel::jsonLine(value) << std::endl;
+    };
 
     print(vantrel::snapshotJson(model, model.start()));
     std::string line;

@@ -10,26 +10,18 @@ const SELECT_BOX_NAMES = {convCategoryBox: 'category', convFromBox: 'from', conv
 // decision has to be made here, synchronously, while the key event is still being dispatched.
 let withholding = {always: ['Enter', 'Escape'], whenNoFieldFocus: []};
 
-// Updates are numbered; answers and pushes are drawn strictly in that order.
-let nextSequence = 1;
-const waiting = new Map();
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();
 const fieldIsBeingEdited = (id) => (editsInFlight.get(id) ?? 0) > 0;
 
+// Every update arrives through the host's one ordered channel, whoever sent the event.
 function receive(update) {
-  waiting.set(update.seq, update);
-  while (waiting.has(nextSequence)) {
-    const next = waiting.get(nextSequence);
-    waiting.delete(nextSequence);
-    nextSequence++;
-    if (next.changed.keyWithholding) withholding = next.changed.keyWithholding;
-    render(next, fieldIsBeingEdited);
-  }
+  if (update.changed.keyWithholding) withholding = update.changed.keyWithholding;
+  render(update, fieldIsBeingEdited);
 }
 
 function send(event) {
-  return host.sendEvent(event).then(receive, (error) => console.error('Interface event refused:', error.message));
+  return host.sendEvent(event).catch((error) => console.error('Interface event refused:', error.message));
 }
 
 const focusedField = () => {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engines/DisplayText.h"
 #include "engines/ExpressionEvaluator.h"
 #include "engines/MathEngine.h"
 #include "engines/NumberForms.h"
@@ -16,21 +17,6 @@ namespace {
 constexpr std::string_view kCurrency = "currency";
 constexpr std::string_view kTemperature = "temperature";
 constexpr std::string_view kUnavailable = "0.00";  // the OUT row's text when nothing can be converted
-
-void replaceAll(std::string& text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
-
-// The entry as the IN row writes it: constants by their symbols, "×" and "÷" for "*" and "/".
-std::string shownEntry(std::string_view entry) {
-    std::string text(entry);
-    replaceAll(text, "Math.PI", "\u03C0");
-    replaceAll(text, "Math.E", "e");
-    replaceAll(text, "*", "\u00D7");
-    replaceAll(text, "/", "\u00F7");
-    return text;
-}
 
 double toCelsius(double value, std::string_view code) {
     if (code == "F") return (value - 32) * 5 / 9;
@@ -170,7 +156,7 @@ double ConvertEngine::entryValue(std::string_view entry) {
 }
 
 void ConvertEngine::calculate() {
-    view_.inText = shownEntry(state_.input) + " " + view_.from;
+    view_.inText = displayText(state_.input) + " " + view_.from;
     view_.inLabel = "IN";
     view_.outLabel = "OUT";
 

@@ -37,7 +37,7 @@ struct ConvertView {
 // history and keeps the currency table fresh. The HTTPS request belongs to the host: the engine queues the
 // address it wants (takeRatesRequests) and is told the outcome later (currencyRatesReceived/Failed).
 class ConvertEngine {
-public:
+  public:
     ConvertEngine(State& state, HistoryList& history, DiagnosticLog& diagnostics,
                   std::string ratesBaseAddress);
 
@@ -75,7 +75,7 @@ public:
     // when the entry does not evaluate.
     static double entryValue(std::string_view entry);
 
-private:
+  private:
     const UnitTable& currentTable() const;
     void boxClicked(SelectBox box);
     void finishCurrencyChoice();

@@ -1,10 +1,11 @@
 #include "engines/ExpressionEvaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,21 @@ enum class Kind {
     Invalid,  // a character that begins no token, or "++" / "--" written together
     Number,
     Name,
-    Plus, Minus, Star, Slash, Percent, Power,
-    ShiftLeft, ShiftRight, Ampersand, Pipe, Caret, Tilde,
-    LeftParen, RightParen,
+    Variable,  // a letter standing for the bound value
+    Plus,
+    Minus,
+    Star,
+    Slash,
+    Percent,
+    Power,
+    ShiftLeft,
+    ShiftRight,
+    Ampersand,
+    Pipe,
+    Caret,
+    Tilde,
+    LeftParen,
+    RightParen,
 };
 
 struct Token {
@@ -32,20 +45,31 @@ struct Token {
 };
 
 class Tokenizer {
-public:
-    explicit Tokenizer(std::string_view text) : text_(text) {}
+  public:
+    // variable: the lower-case letter that stands for the bound value, or '\0' for none.
+    Tokenizer(std::string_view text, char variable)
+        : text_(text),
+          variable_(variable),
+          variableUpper_(static_cast<char>(variable ? variable - 'a' + 'A' : 0)) {}
 
     Token next() {
         skipWhitespace();
         if (pos_ >= text_.size()) return {Kind::End, {}};
         const char c = text_[pos_];
         if (isDigit(c) || (c == '.' && isDigit(at(pos_ + 1)))) return number();
+        if (isVariable(c)) {
+            ++pos_;
+            return {Kind::Variable, {}};
+        }
         if (isAsciiLetter(c)) return name();
         return symbol(c);
     }
 
-private:
+  private:
     char at(std::size_t i) const { return i < text_.size() ? text_[i] : '\0'; }
+    bool isVariable(char c) const { return c != '\0' && (c == variable_ || c == variableUpper_); }
+    // The variable's letter ends a word: written out, the value's "(" stands there.
+    bool isWordLetter(char c) const { return isAsciiLetter(c) && !isVariable(c); }
 
     void skipWhitespace() {
         while (pos_ < text_.size()) {
@@ -82,10 +106,10 @@ private:
     Token name() {
         const std::size_t start = pos_;
         const auto word = [this] {
-            while (isAsciiLetter(at(pos_)) || isDigit(at(pos_))) ++pos_;
+            while (isWordLetter(at(pos_)) || isDigit(at(pos_))) ++pos_;
         };
         word();
-        if (text_.substr(start, pos_ - start) == "Math" && at(pos_) == '.' && isAsciiLetter(at(pos_ + 1))) {
+        if (text_.substr(start, pos_ - start) == "Math" && at(pos_) == '.' && isWordLetter(at(pos_ + 1))) {
             ++pos_;
             word();
         }
@@ -99,47 +123,42 @@ private:
             return Token{kind, {}};
         };
         switch (c) {
-            case '+': return following == '+' ? Token{Kind::Invalid, {}} : take(1, Kind::Plus);
-            case '-': return following == '-' ? Token{Kind::Invalid, {}} : take(1, Kind::Minus);
-            case '*': return following == '*' ? take(2, Kind::Power) : take(1, Kind::Star);
-            case '<': return following == '<' ? take(2, Kind::ShiftLeft) : Token{Kind::Invalid, {}};
-            case '>': return following == '>' ? take(2, Kind::ShiftRight) : Token{Kind::Invalid, {}};
-            case '/': return take(1, Kind::Slash);
-            case '%': return take(1, Kind::Percent);
-            case '&': return take(1, Kind::Ampersand);
-            case '|': return take(1, Kind::Pipe);
-            case '^': return take(1, Kind::Caret);
-            case '~': return take(1, Kind::Tilde);
-            case '(': return take(1, Kind::LeftParen);
-            case ')': return take(1, Kind::RightParen);
-            default: return {Kind::Invalid, {}};
+            case '+':
+                return following == '+' ? Token{Kind::Invalid, {}} : take(1, Kind::Plus);
+            case '-':
+                return following == '-' ? Token{Kind::Invalid, {}} : take(1, Kind::Minus);
+            case '*':
+                return following == '*' ? take(2, Kind::Power) : take(1, Kind::Star);
+            case '<':
+                return following == '<' ? take(2, Kind::ShiftLeft) : Token{Kind::Invalid, {}};
+            case '>':
+                return following == '>' ? take(2, Kind::ShiftRight) : Token{Kind::Invalid, {}};
+            case '/':
+                return take(1, Kind::Slash);
+            case '%':
+                return take(1, Kind::Percent);
+            case '&':
+                return take(1, Kind::Ampersand);
+            case '|':
+                return take(1, Kind::Pipe);
+            case '^':
+                return take(1, Kind::Caret);
+            case '~':
+                return take(1, Kind::Tilde);
+            case '(':
+                return take(1, Kind::LeftParen);
+            case ')':
+                return take(1, Kind::RightParen);
+            default:
+                return {Kind::Invalid, {}};
         }
     }
 
     std::string_view text_;
+    char variable_;
+    char variableUpper_;
     std::size_t pos_ = 0;
 };
-
-double randomUnit() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;  // 53 random bits: uniform in [0, 1)
-}
-
-// The bit operators see their operands as signed 32-bit integers.
-std::int32_t toInt32(double v) {
-    if (!std::isfinite(v)) return 0;
-    double m = std::fmod(std::trunc(v), 4294967296.0);
-    if (m < 0) m += 4294967296.0;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(m));
-}
-
-double power(double base, double exponent) {
-    if (std::isnan(exponent)) return kNaN;
-    if (exponent == 0) return 1;
-    if (std::isnan(base)) return kNaN;
-    if (std::fabs(base) == 1 && std::isinf(exponent)) return kNaN;  // the C library says 1 here
-    return std::pow(base, exponent);
-}
 
 // The C library's cube root is off by an ulp on exact cubes (cbrt(-27) is -3.0000000000000004 and
 // cbrt(3.375) is 1.5000000000000002); one Newton step in extended precision rounds them right.
@@ -151,7 +170,8 @@ double cubeRoot(double v) {
     return std::copysign(static_cast<double>(r), v);
 }
 
-using Function = double (*)(double);
+using expression::Function;
+using expression::Op;
 
 struct NamedFunction {
     std::string_view name;
@@ -186,30 +206,32 @@ std::optional<double> findConstant(std::string_view name) {
     return std::nullopt;
 }
 
-// Recursive descent that evaluates as it reads. Recursion happens only through parentheses, calls
-// and prefix operators, each of which counts against kMaxDepth, so the stack stays small whatever
-// the text; operator chains are loops.
+// Recursive descent that writes the program in postfix order as it reads. Recursion happens only
+// through parentheses, calls and prefix operators, each of which counts against kMaxDepth, so the
+// stack stays small whatever the text; operator chains are loops.
 class Parser {
-public:
-    explicit Parser(std::string_view text) : tokens_(text) { advance(); }
-
-    std::optional<double> parseWhole() {
-        const double value = bitOr();
-        if (failed_ || current_.kind != Kind::End) return std::nullopt;
-        return value;
+  public:
+    Parser(std::string_view text, char variable, std::vector<Op>& ops, int& variableDepth)
+        : tokens_(text, variable), ops_(ops), variableDepth_(variableDepth) {
+        ops_.reserve(text.size() / 2 + 4);
+        advance();
     }
 
-private:
+    bool parseWhole() {
+        bitOr();
+        return !failed_ && current_.kind == Kind::End;
+    }
+
+  private:
     void advance() { current_ = tokens_.next(); }
     bool accept(Kind kind) {
         if (current_.kind != kind) return false;
         advance();
         return true;
     }
-    double fail() {
+    void fail() {
         failed_ = true;
         current_ = {Kind::Invalid, {}};  // stops every loop above at once
-        return kNaN;
     }
     bool enter() {
         if (++depth_ > ExpressionEvaluator::kMaxDepth) {
@@ -219,123 +241,123 @@ private:
         return true;
     }
     void leave() { --depth_; }
+    void emit(Op::Code code, double number = 0, Function function = nullptr) {
+        ops_.push_back({code, number, function});
+    }
 
-    double bitOr() {
-        double v = bitXor();
-        while (accept(Kind::Pipe)) v = toInt32(v) | toInt32(bitXor());
-        return v;
-    }
-    double bitXor() {
-        double v = bitAnd();
-        while (accept(Kind::Caret)) v = toInt32(v) ^ toInt32(bitAnd());
-        return v;
-    }
-    double bitAnd() {
-        double v = shift();
-        while (accept(Kind::Ampersand)) v = toInt32(v) & toInt32(shift());
-        return v;
-    }
-    double shift() {
-        double v = additive();
+    // One level of left-grouping binary operators: operand (op operand)*.
+    template <typename Operand>
+    void chain(Operand operand, std::initializer_list<std::pair<Kind, Op::Code>> operators) {
+        operand();
         for (;;) {
-            if (accept(Kind::ShiftLeft)) {
-                const auto count = static_cast<std::uint32_t>(toInt32(additive())) & 31u;
-                v = static_cast<std::int32_t>(static_cast<std::uint32_t>(toInt32(v)) << count);
-            } else if (accept(Kind::ShiftRight)) {
-                const auto count = static_cast<std::uint32_t>(toInt32(additive())) & 31u;
-                v = toInt32(v) >> count;  // arithmetic: copies of the sign bit fill in
-            } else {
-                return v;
-            }
-        }
-    }
-    double additive() {
-        double v = multiplicative();
-        for (;;) {
-            if (accept(Kind::Plus))
-                v = v + multiplicative();
-            else if (accept(Kind::Minus))
-                v = v - multiplicative();
-            else
-                return v;
-        }
-    }
-    double multiplicative() {
-        double v = unaryOrPower();
-        for (;;) {
-            if (accept(Kind::Star))
-                v = v * unaryOrPower();
-            else if (accept(Kind::Slash))
-                v = v / unaryOrPower();
-            else if (accept(Kind::Percent))
-                v = std::fmod(v, unaryOrPower());  // sign of the dividend, exact
-            else
-                return v;
+            const auto* found = std::find_if(operators.begin(), operators.end(), [this](const auto& entry) {
+                return entry.first == current_.kind;
+            });
+            if (found == operators.end()) return;
+            advance();
+            operand();
+            emit(found->second);
         }
     }
 
-    static bool isPrefix(Kind kind) { return kind == Kind::Plus || kind == Kind::Minus || kind == Kind::Tilde; }
+    void bitOr() {
+        chain([this] { bitXor(); }, {{Kind::Pipe, Op::Code::Or}});
+    }
+    void bitXor() {
+        chain([this] { bitAnd(); }, {{Kind::Caret, Op::Code::Xor}});
+    }
+    void bitAnd() {
+        chain([this] { shift(); }, {{Kind::Ampersand, Op::Code::And}});
+    }
+    void shift() {
+        chain([this] { additive(); },
+              {{Kind::ShiftLeft, Op::Code::ShiftLeft}, {Kind::ShiftRight, Op::Code::ShiftRight}});
+    }
+    void additive() {
+        chain([this] { multiplicative(); }, {{Kind::Plus, Op::Code::Add}, {Kind::Minus, Op::Code::Subtract}});
+    }
+    void multiplicative() {
+        chain([this] { unaryOrPower(); }, {{Kind::Star, Op::Code::Multiply},
+                                           {Kind::Slash, Op::Code::Divide},
+                                           {Kind::Percent, Op::Code::Remainder}});
+    }
+
+    static bool isPrefix(Kind kind) {
+        return kind == Kind::Plus || kind == Kind::Minus || kind == Kind::Tilde;
+    }
 
     // A prefix form never stands left of "**": -5 ** 2 is refused rather than guessed at.
-    double unaryOrPower() {
+    void unaryOrPower() {
         if (isPrefix(current_.kind)) {
-            const double v = prefixForm();
-            if (current_.kind == Kind::Power) return fail();
-            return v;
+            prefixForm();
+            if (current_.kind == Kind::Power) fail();
+            return;
         }
-        const double first = operand();
-        if (current_.kind != Kind::Power) return first;
-        // operand ("**" level-2 form)*, grouping from the right; a prefix form ends the chain.
-        std::vector<double> chain{first};
+        // operand ("**" level-2 form)*, grouping from the right: all operands first, then the powers.
+        operand();
+        int powers = 0;
         while (accept(Kind::Power)) {
+            ++powers;
             if (isPrefix(current_.kind)) {
-                chain.push_back(prefixForm());
-                if (current_.kind == Kind::Power) return fail();
+                prefixForm();  // a prefix form ends the chain
+                if (current_.kind == Kind::Power) fail();
                 break;
             }
-            chain.push_back(operand());
+            operand();
         }
-        double v = chain.back();
-        for (std::size_t i = chain.size() - 1; i-- > 0;) v = power(chain[i], v);
-        return v;
+        for (; powers > 0; --powers) emit(Op::Code::Power);
     }
 
-    double prefixForm() {
+    void prefixForm() {
         const Kind op = current_.kind;
         advance();
-        if (!enter()) return kNaN;
-        const double v = isPrefix(current_.kind) ? prefixForm() : operand();
+        if (!enter()) return;
+        if (isPrefix(current_.kind))
+            prefixForm();
+        else
+            operand();
         leave();
-        switch (op) {
-            case Kind::Minus: return -v;
-            case Kind::Tilde: return ~toInt32(v);
-            default: return v;
-        }
+        if (op == Kind::Minus) emit(Op::Code::Negate);
+        if (op == Kind::Tilde) emit(Op::Code::BitNot);
     }
 
-    double parenthesised() {
+    void parenthesised() {
         if (!accept(Kind::LeftParen) || !enter()) return fail();
-        const double v = bitOr();
+        bitOr();
         leave();
-        if (!accept(Kind::RightParen)) return fail();
-        return v;
+        if (!accept(Kind::RightParen)) fail();
     }
 
-    double operand() {
+    void variable() {
+        advance();
+        variableDepth_ = std::max(variableDepth_, depth_);
+        emit(Op::Code::Variable);
+    }
+
+    void operand() {
         const Token token = current_;
         switch (token.kind) {
             case Kind::Number:
                 advance();
-                return decimalValue(token.text);
+                return emit(Op::Code::Number, decimalValue(token.text));
+            case Kind::Variable:
+                return variable();
             case Kind::LeftParen:
                 return parenthesised();
             case Kind::Name:
                 advance();
-                if (const auto constant = findConstant(token.text)) return *constant;
-                if (const Function f = findFunction(token.text)) return f(parenthesised());
+                if (const auto constant = findConstant(token.text)) return emit(Op::Code::Number, *constant);
+                if (const Function f = findFunction(token.text)) {
+                    // Written out, the variable brings its own parentheses: "Math.sinx" is Math.sin((v)).
+                    if (current_.kind == Kind::Variable)
+                        variable();
+                    else
+                        parenthesised();
+                    return emit(Op::Code::Call, 0, f);
+                }
                 if (token.text == "Math.random") {
                     if (!accept(Kind::LeftParen) || !accept(Kind::RightParen)) return fail();
-                    return randomUnit();
+                    return emit(Op::Code::Random);
                 }
                 return fail();
             default:
@@ -345,6 +367,8 @@ private:
 
     Tokenizer tokens_;
     Token current_;
+    std::vector<Op>& ops_;
+    int& variableDepth_;
     int depth_ = 0;
     bool failed_ = false;
 };
@@ -352,7 +376,18 @@ private:
 }  // namespace
 
 std::optional<double> ExpressionEvaluator::evaluate(std::string_view text) {
-    return Parser(text).parseWhole();
+    // One program's storage serves every evaluation, so a fresh text costs no allocation.
+    thread_local CompiledExpression program;
+    program.ops_.clear();
+    program.variableDepth_ = -1;
+    program.readable_ = Parser(text, '\0', program.ops_, program.variableDepth_).parseWhole();
+    return program.evaluate();
+}
+
+CompiledExpression ExpressionEvaluator::compile(std::string_view text, char variable) {
+    CompiledExpression program;
+    program.readable_ = Parser(text, variable, program.ops_, program.variableDepth_).parseWhole();
+    return program;
 }
 
 }  // namespace vantrel

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engines/CompiledExpression.h"
+
 namespace vantrel {
 
 // The calculator's one expression language: numbers, Math.* constants and functions, NaN, Infinity,
@@ -10,11 +12,15 @@ namespace vantrel {
 // Every byte string gives a value or std::nullopt (a failure); never a crash, throw or hang.
 // Time is linear in the text's length.
 class ExpressionEvaluator {
-public:
+  public:
     // Parentheses, calls and prefix operators nest at most this deep; deeper texts fail.
     static constexpr int kMaxDepth = 256;
 
     static std::optional<double> evaluate(std::string_view text);
+
+    // Reads text once for many evaluations. Every letter variable in it, in either case and also
+    // inside words, stands for the value later given to CompiledExpression::evaluate.
+    static CompiledExpression compile(std::string_view text, char variable);
 };
 
 }  // namespace vantrel

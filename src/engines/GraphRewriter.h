@@ -10,7 +10,7 @@ namespace vantrel {
 // The rewriting is purely textual and ignores letter case, so it also reaches inside longer words
 // (asin( becomes aMath.sin(, exp( loses its e). The variable letters are left for the sampler.
 class GraphRewriter {
-public:
+  public:
     static std::string rewrite(std::string_view formula);
 };
 

@@ -47,42 +47,6 @@ bool isXFunction(std::string_view left) {
     return side == "x" || side == "X";
 }
 
-// The rewritten formula cut at every letter of the variable (either case); a sample puts its value,
-// in parentheses, into each cut. The pieces are found once per redraw and the text is rebuilt in one
-// buffer per sample.
-class SampleText {
-public:
-    SampleText(std::string_view formula, char variable) {
-        const char upper = static_cast<char>(variable - 'a' + 'A');
-        std::size_t start = 0;
-        for (std::size_t i = 0; i < formula.size(); ++i) {
-            if (formula[i] == variable || formula[i] == upper) {
-                pieces_.push_back(formula.substr(start, i - start));
-                start = i + 1;
-            }
-        }
-        pieces_.push_back(formula.substr(start));
-        buffer_.reserve(formula.size() + (pieces_.size() - 1) * 26);
-    }
-
-    std::string_view with(double value) {
-        buffer_.assign(pieces_.front());
-        if (pieces_.size() == 1) return buffer_;
-        const std::string number = formatNumber(value);
-        for (std::size_t i = 1; i < pieces_.size(); ++i) {
-            buffer_ += '(';
-            buffer_ += number;
-            buffer_ += ')';
-            buffer_ += pieces_[i];
-        }
-        return buffer_;
-    }
-
-private:
-    std::vector<std::string_view> pieces_;
-    std::string buffer_;
-};
-
 // The fill and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
 // middle of the surface, not the axes.
 Drawing emptySurface() {
@@ -177,7 +141,8 @@ void GraphingEngine::plot() {
     const Bounds b = drawableBounds(readBounds(view_));
     const bool xFunction = isXFunction(view_.eqLeft);
     const std::string formula = GraphRewriter::rewrite(view_.eqRight);
-    SampleText sample(formula, xFunction ? 'y' : 'x');
+    // Read once, sampled 301 times: the same values as writing each sample into the text.
+    const CompiledExpression sample = ExpressionEvaluator::compile(formula, xFunction ? 'y' : 'x');
 
     constexpr int lastStep = kSamples - 1;
     bool penDown = false;
@@ -186,11 +151,11 @@ void GraphingEngine::plot() {
         Point point;
         std::optional<double> value;
         if (xFunction) {
-            value = ExpressionEvaluator::evaluate(sample.with(b.yMax - t * (b.yMax - b.yMin)));
+            value = sample.evaluate(b.yMax - t * (b.yMax - b.yMin));
             if (value)
                 point = {((*value - b.xMin) / (b.xMax - b.xMin)) * kSurfaceSize, static_cast<double>(p)};
         } else {
-            value = ExpressionEvaluator::evaluate(sample.with(b.xMin + t * (b.xMax - b.xMin)));
+            value = sample.evaluate(b.xMin + t * (b.xMax - b.xMin));
             if (value)
                 point = {static_cast<double>(p),
                          kSurfaceSize - ((*value - b.yMin) / (b.yMax - b.yMin)) * kSurfaceSize};

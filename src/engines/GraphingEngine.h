@@ -12,7 +12,7 @@ namespace vantrel {
 // 300 by 300 surface over the rectangle that the four bound fields set. Every change redraws; "PLOT"
 // also logs the graph to the history.
 class GraphingEngine {
-public:
+  public:
     static constexpr double kSurfaceSize = 300;
     static constexpr int kSamples = 301;
 
@@ -41,7 +41,7 @@ public:
 
     const GraphView& view() const { return view_; }
 
-private:
+  private:
     std::string& fieldText(GraphField field);
 
     HistoryList& history_;

@@ -35,7 +35,9 @@ std::optional<std::string> HistoryList::getSelected() const {
     return entries_[*selected_].raw;
 }
 
-std::optional<std::size_t> HistoryList::selectedIndex() const { return selected_; }
+std::optional<std::size_t> HistoryList::selectedIndex() const {
+    return selected_;
+}
 
 void HistoryList::deleteSelected() {
     if (!selected_) return;

@@ -17,7 +17,7 @@ struct HistoryEntry {
 
 // The results of the current run, newest first, with at most one selected entry.
 class HistoryList {
-public:
+  public:
     // Puts a new, unselected entry at the top.
     void log(std::string raw);
 
@@ -37,7 +37,7 @@ public:
     // How the panel writes a raw text: "*" -> "×", "/" -> "÷"; line feeds stay line breaks.
     static std::string shownText(std::string_view raw);
 
-private:
+  private:
     std::vector<HistoryEntry> entries_;  // index 0 is the newest
     std::optional<std::size_t> selected_;
     std::uint64_t nextId_ = 1;

@@ -18,7 +18,8 @@ constexpr std::string_view kError = "Error";
 // Values that need something on their left: on the entry "0" they extend it ("0.", "0*") instead of
 // replacing it. Everything else (digits, signs, parentheses, constants, letter digits) starts afresh.
 bool extendsZero(std::string_view value) {
-    constexpr std::array<std::string_view, 11> kNeedsLeft{".", "*", "/", "%", "**", "&", "|", "^", "<<", ">>", "E"};
+    constexpr std::array<std::string_view, 11> kNeedsLeft{".", "*", "/",  "%",  "**", "&",
+                                                          "|", "^", "<<", ">>", "E"};
     for (auto v : kNeedsLeft)
         if (v == value) return true;
     return false;

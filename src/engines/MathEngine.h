@@ -11,7 +11,7 @@ namespace vantrel {
 // The engine of Basic and Scientific modes, and of the entry keys the other modes share with them.
 // Works only on state.input; a failed or non-finite calculation leaves "Error" in the entry.
 class MathEngine {
-public:
+  public:
     MathEngine(State& state, HistoryList& history) : state_(state), history_(history) {}
 
     void append(std::string_view value);
@@ -23,7 +23,7 @@ public:
     // "×" -> "*", "÷" -> "/", "%" -> "/100": percent is textual, so 50% is 50/100 wherever it stands.
     static std::string prepareEntry(std::string_view entry);
 
-private:
+  private:
     State& state_;
     HistoryList& history_;
 };

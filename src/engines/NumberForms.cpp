@@ -28,13 +28,6 @@ Decimal splitScientific(const char* first, const char* last) {
     return result;
 }
 
-// The shortest digits that read back as x, closest to x, the even one on a tie.
-Decimal shortestDigits(double x) {
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific).ptr;
-    return splitScientific(buffer, end);
-}
-
 // Every digit of the exact binary value. x = f x 2^e has at most -lsb fraction digits, where lsb is the
 // weight of its last mantissa bit, and about e x log10(2) integer digits; no double needs more than 767.
 Decimal exactDigits(double x) {
@@ -45,7 +38,8 @@ Decimal exactDigits(double x) {
     const int integerDigits = binaryExponent > 0 ? binaryExponent * 30103 / 100000 + 1 : 0;
     const int digits = std::min(kMostDigits, integerDigits + std::max(0, -lsb) + 2);
     char buffer[kMostDigits + 16];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits).ptr;
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, digits).ptr;
     return splitScientific(buffer, end);
 }
 
@@ -90,24 +84,47 @@ std::string exponentLayout(const std::string& digits, int exponent) {
     return text + exponentSuffix(exponent);
 }
 
-int clampDigits(int value, int lowest) { return std::clamp(value, lowest, 100); }
+int clampDigits(int value, int lowest) {
+    return std::clamp(value, lowest, 100);
+}
 
 }  // namespace
 
 std::string formatNumber(double x) {
     if (std::isnan(x)) return "NaN";
     if (x == 0) return "0";
-    if (x < 0) return "-" + formatNumber(-x);
-    if (std::isinf(x)) return "Infinity";
+    if (std::isinf(x)) return x < 0 ? "-Infinity" : "Infinity";
 
-    const Decimal shortest = shortestDigits(x);
-    const std::string& s = shortest.digits;
-    const int k = static_cast<int>(s.size());
-    const int n = shortest.exponent + 1;  // x is close to 0.s x 10^n
-    if (k <= n && n <= 21) return s + std::string(static_cast<std::size_t>(n - k), '0');
-    if (0 < n && n <= 21) return s.substr(0, static_cast<std::size_t>(n)) + "." + s.substr(static_cast<std::size_t>(n));
-    if (-6 < n && n <= 0) return "0." + std::string(static_cast<std::size_t>(-n), '0') + s;
-    return exponentLayout(s, n - 1);
+    // The shortest digits straight from to_chars ("d.ddde+XX"), laid out with one allocation: the
+    // graph writes 301 of these for every redraw.
+    char scientific[32];
+    const char* end =
+        std::to_chars(scientific, scientific + sizeof scientific, std::fabs(x), std::chars_format::scientific).ptr;
+    const char* mark = std::find(static_cast<const char*>(scientific), end, 'e');
+    char digits[20];
+    int k = 0;
+    for (const char* p = scientific; p != mark; ++p)
+        if (*p != '.') digits[k++] = *p;
+    int exponent = 0;
+    std::from_chars(mark[1] == '+' ? mark + 2 : mark + 1, end, exponent);
+    const int n = exponent + 1;  // |x| is close to 0.digits x 10^n
+    const auto count = [](int c) { return static_cast<std::size_t>(c); };
+
+    std::string text;
+    text.reserve(32);
+    if (x < 0) text += '-';
+    if (k <= n && n <= 21) {
+        text.append(digits, count(k)).append(count(n - k), '0');
+    } else if (0 < n && n <= 21) {
+        text.append(digits, count(n)).append(1, '.').append(digits + n, count(k - n));
+    } else if (-6 < n && n <= 0) {
+        text.append("0.").append(count(-n), '0').append(digits, count(k));
+    } else {
+        text += digits[0];
+        if (k > 1) text.append(1, '.').append(digits + 1, count(k - 1));
+        text += exponentSuffix(n - 1);
+    }
+    return text;
 }
 
 std::string formatPrecision(double x, int p) {
@@ -122,7 +139,8 @@ std::string formatPrecision(double x, int p) {
     const int e = rounded.exponent;
     if (e < -6 || e >= p) return exponentLayout(n, e);
     if (e == p - 1) return n;
-    if (e >= 0) return n.substr(0, static_cast<std::size_t>(e + 1)) + "." + n.substr(static_cast<std::size_t>(e + 1));
+    if (e >= 0)
+        return n.substr(0, static_cast<std::size_t>(e + 1)) + "." + n.substr(static_cast<std::size_t>(e + 1));
     return "0." + std::string(static_cast<std::size_t>(-e - 1), '0') + n;
 }
 

@@ -26,7 +26,7 @@ struct RatesUpdate {
 // not finite, keeps its code with a NaN factor, which the converter shows as "0.00".
 // Never throws; bodies above kMaxBodyBytes or nested deeper than kMaxNesting fail without being parsed.
 class RatesParser {
-public:
+  public:
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
     static constexpr int kMaxNesting = 64;
 

@@ -13,15 +13,15 @@ std::size_t whitespaceLength(std::string_view text, std::size_t pos) {
     };
     const unsigned b0 = byte(0);
     if (b0 == ' ' || (b0 >= 0x09 && b0 <= 0x0D)) return 1;
-    if (b0 == 0xC2) return byte(1) == 0xA0 ? 2 : 0;                      // U+00A0
-    if (b0 == 0xE1) return byte(1) == 0x9A && byte(2) == 0x80 ? 3 : 0;   // U+1680
-    if (b0 == 0xE3) return byte(1) == 0x80 && byte(2) == 0x80 ? 3 : 0;   // U+3000
-    if (b0 == 0xEF) return byte(1) == 0xBB && byte(2) == 0xBF ? 3 : 0;   // U+FEFF
+    if (b0 == 0xC2) return byte(1) == 0xA0 ? 2 : 0;                     // U+00A0
+    if (b0 == 0xE1) return byte(1) == 0x9A && byte(2) == 0x80 ? 3 : 0;  // U+1680
+    if (b0 == 0xE3) return byte(1) == 0x80 && byte(2) == 0x80 ? 3 : 0;  // U+3000
+    if (b0 == 0xEF) return byte(1) == 0xBB && byte(2) == 0xBF ? 3 : 0;  // U+FEFF
     if (b0 == 0xE2) {
         const unsigned b1 = byte(1), b2 = byte(2);
         if (b1 == 0x80 && ((b2 >= 0x80 && b2 <= 0x8A) || b2 == 0xA8 || b2 == 0xA9 || b2 == 0xAF))
-            return 3;                                                     // U+2000..200A, 2028, 2029, 202F
-        if (b1 == 0x81 && b2 == 0x9F) return 3;                           // U+205F
+            return 3;                            // U+2000..200A, 2028, 2029, 202F
+        if (b1 == 0x81 && b2 == 0x9F) return 3;  // U+205F
     }
     return 0;
 }
@@ -71,4 +71,3 @@ double decimalValue(std::string_view numeral) {
 }
 
 }  // namespace vantrel
-

@@ -10,12 +10,15 @@ namespace vantrel {
 // line and paragraph separators. Texts are UTF-8; an invalid sequence is simply not white space.
 std::size_t whitespaceLength(std::string_view text, std::size_t pos);
 
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
-inline bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+inline bool isAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // Reads a decimal numeral (digits, optional point and digits, optional exponent) already known to be
 // well formed, rounding to the nearest double; too large gives +Infinity, too small gives 0.
 double decimalValue(std::string_view numeral);
 
 }  // namespace vantrel
-

@@ -29,9 +29,12 @@ std::optional<Mode> modeFromName(std::string_view name) {
 
 std::string_view charModeName(CharMode mode) {
     switch (mode) {
-        case CharMode::Ascii: return "ascii";
-        case CharMode::Unicode: return "unicode";
-        case CharMode::None: break;
+        case CharMode::Ascii:
+            return "ascii";
+        case CharMode::Unicode:
+            return "unicode";
+        case CharMode::None:
+            break;
     }
     return "none";
 }

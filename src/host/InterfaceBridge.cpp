@@ -6,10 +6,7 @@
 namespace vantrel {
 
 InterfaceBridge::InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates)
-    : window_(window),
-      sendToPage_(std::move(sendToPage)),
-      model_(rates.baseUrl),
-      rates_(std::move(rates)) {}
+    : window_(window), sendToPage_(std::move(sendToPage)), model_(rates.baseUrl), rates_(std::move(rates)) {}
 
 HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
     auto parsed = parseEvent(eventJson);
@@ -21,7 +18,9 @@ HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
         return {false, "the interface has not started"};
     }
     started_ = true;
-    return {true, carryOut(model_.handle(event))};
+    std::string update = carryOut(model_.handle(event));
+    sendToPage_(update);
+    return {true, std::move(update)};
 }
 
 std::string InterfaceBridge::carryOut(const Effects& effects) {
@@ -37,14 +36,12 @@ std::string InterfaceBridge::carryOut(const Effects& effects) {
         rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(response); });
 
     // Console lines travel with the update: the page writes them to its own console.
-    nlohmann::ordered_json update = stream_.next(model_, effects);
-    update["seq"] = ++sequence_;
-    return jsonLine(update);
+    return jsonLine(stream_.next(model_, effects));
 }
 
 void InterfaceBridge::onRatesResponse(const RatesResponse& response) {
-    const vantrel::RatesOutcome outcome =
-        response.ok ? vantrel::RatesOutcome{response.body, {}} : vantrel::RatesOutcome{std::nullopt, response.error};
+    const vantrel::RatesOutcome outcome = response.ok ? vantrel::RatesOutcome{response.body, {}}
+                                                      : vantrel::RatesOutcome{std::nullopt, response.error};
     sendToPage_(carryOut(model_.handle(outcome)));
 }
 

@@ -14,12 +14,12 @@ namespace vantrel {
 // Joins the page to the interface model: page events in, updates out, and the model's effects
 // carried out on the window and the network. Everything runs on the main loop's thread.
 //
-// The page first sends {"start": {}} once its layout is complete; the answer is the first, full
-// update. Every later event is answered with the update it caused; a currency response arrives on
-// its own later and is pushed to the page. Updates carry a sequence number ("seq") so the page can
-// apply answers and pushes in the order they were made.
+// The page first sends {"start": {}} once its layout is complete; the first, full update follows.
+// Every update, whether an event or a currency response caused it, is pushed to the page through
+// one ordered channel, so the page draws them in the order they were made whoever sent the event.
+// An event's update is also its answer, for scripts that drive the page.
 class InterfaceBridge {
-public:
+  public:
     using PageSink = std::function<void(std::string_view json)>;
 
     InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates = {});
@@ -27,7 +27,7 @@ public:
     // The "event" operation's handler: the event's JSON text in, the update's JSON text out.
     HostReply handleEvent(std::string_view eventJson);
 
-private:
+  private:
     std::string carryOut(const Effects& effects);
     void onRatesResponse(const RatesResponse& response);
 
@@ -36,7 +36,6 @@ private:
     CalculatorModel model_;
     SnapshotStream stream_;
     RatesClient rates_;
-    std::uint64_t sequence_ = 0;
     bool started_ = false;
 };
 

@@ -29,8 +29,10 @@ int main(int /*argc*/, char** /*argv*/) {
     vantrel::ShellConfiguration configuration;
     configuration.setupStep = [&bridge](vantrel::ShellServices& shell) {
         bridge = std::make_unique<vantrel::InterfaceBridge>(
-            shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); }, ratesOptions());
-        shell.setInterfaceEventHandler([&bridge](std::string_view event) { return bridge->handleEvent(event); });
+            shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); },
+            ratesOptions());
+        shell.setInterfaceEventHandler(
+            [&bridge](std::string_view event) { return bridge->handleEvent(event); });
     };
     return vantrel::runApplication(
         &vantrel::buildAppDescription,

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/DisplayText.h"
+#include "engines/DisplayText.h"
 #include "ui/HistoryRestore.h"
 #include "ui/Keyboard.h"
 
@@ -10,7 +10,9 @@ namespace vantrel {
 
 namespace {
 
-std::string_view valueOr(const std::optional<std::string>& value) { return value ? std::string_view(*value) : ""; }
+std::string_view valueOr(const std::optional<std::string>& value) {
+    return value ? std::string_view(*value) : "";
+}
 
 bool isLetterKeyValue(std::string_view value) {
     return value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
@@ -89,9 +91,15 @@ void CalculatorModel::onSelectClick(const SelectClick& click) {
         return;
     }
     switch (click.box) {
-        case SelectBox::Category: convert_.pickCategory(*click.item); break;
-        case SelectBox::From: convert_.pickFrom(*click.item); break;
-        case SelectBox::To: convert_.pickTo(*click.item); break;
+        case SelectBox::Category:
+            convert_.pickCategory(*click.item);
+            break;
+        case SelectBox::From:
+            convert_.pickFrom(*click.item);
+            break;
+        case SelectBox::To:
+            convert_.pickTo(*click.item);
+            break;
     }
 }
 
@@ -204,10 +212,15 @@ void CalculatorModel::setMode(Mode mode) {
             prog_.setCharMode("none");
             prog_.applyBinaryVisibility();
             break;
-        case Mode::Convert: state_.input = "0"; break;
-        case Mode::Graphing: graph_.plot(); break;
+        case Mode::Convert:
+            state_.input = "0";
+            break;
+        case Mode::Graphing:
+            graph_.plot();
+            break;
         case Mode::Basic:
-        case Mode::Scientific: break;
+        case Mode::Scientific:
+            break;
     }
     menuOpen_ = false;
     updateAllDisplays();

@@ -20,7 +20,7 @@ namespace vantrel {
 // restore and display refresh, and answers with the effects for the host. What the page shows is read
 // from it afterwards (see Snapshot.h).
 class CalculatorModel {
-public:
+  public:
     explicit CalculatorModel(std::string ratesBaseAddress);
 
     // Once, when the page is complete: converter and graph set up, window sized for Basic mode.
@@ -41,7 +41,7 @@ public:
     // The letter keys refuse clicks outside base 16: such a click does nothing at all.
     bool isDisabledKey(const ActionClick& click) const;
 
-private:
+  private:
     void onActionClick(const ActionClick& click);
     void onEmptyClick(const EmptyClick& click);
     void onSelectClick(const SelectClick& click);

@@ -18,7 +18,9 @@ const Json* member(const Json& object, const char* name) {
     return it == object.end() ? nullptr : &*it;
 }
 
-bool isTrue(const Json* value) { return value && value->is_boolean() && value->get<bool>(); }
+bool isTrue(const Json* value) {
+    return value && value->is_boolean() && value->get<bool>();
+}
 
 std::optional<SelectBox> selectBoxFromName(const std::string& name) {
     if (name == "category") return SelectBox::Category;

@@ -61,8 +61,8 @@ struct RatesOutcome {
 // The page's layout is complete: the interface's start-up runs (once; a reloaded page changes nothing).
 struct PageStart {};
 
-using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus, FieldEdit,
-                           RatesOutcome, PageStart>;
+using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
+                           FieldEdit, RatesOutcome, PageStart>;
 
 // A window operation the host carries out later; the model never waits for it.
 struct WindowRequest {

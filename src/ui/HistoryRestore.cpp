@@ -11,7 +11,8 @@ namespace {
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
     std::size_t start = 0;
-    for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
         pieces.push_back(text.substr(start, at - start));
         start = at + 1;
     }
@@ -44,7 +45,8 @@ RestorePlan planRestore(std::string_view raw) {
         const auto lines = split(raw, '\n');
         const auto sides = split(lines[0].substr(3), '=');
         if (sides.size() == 2)  // an equation holding "=" itself cannot be split back
-            plan.equation = TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
+            plan.equation =
+                TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
         if (lines.size() > 1) plan.xRange = readRange(lines[1], "X: ");
         if (lines.size() > 2) plan.yRange = readRange(lines[2], "Y: ");
         return plan;

@@ -40,7 +40,8 @@ std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mo
         if (mode == Mode::Programmer && c - '0' >= base) return std::nullopt;
         return Action{"append", std::string(key)};
     }
-    if (std::string_view(".+-*/()%").find(c) != std::string_view::npos) return Action{"append", std::string(key)};
+    if (std::string_view(".+-*/()%").find(c) != std::string_view::npos)
+        return Action{"append", std::string(key)};
     if (mode == Mode::Programmer && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
         const char capital = c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
         return Action{"appendHex", std::string(1, capital)};

@@ -28,7 +28,8 @@ bool isWithheld(std::string_view key, bool fieldFocused);
 // The action a key press produces, if any. key is the typed character, or "Enter", "Escape", "Backspace".
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base);
 
-// A digit ("0".."9", "00") is valid when its digit is below the base; a letter ("A".."F", "FF") in base 16 only.
+// A digit ("0".."9", "00") is valid when its digit is below the base; a letter ("A".."F", "FF") in base 16
+// only.
 bool isValidInBase(std::string_view value, int base);
 
 }  // namespace vantrel

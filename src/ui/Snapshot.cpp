@@ -11,9 +11,12 @@ using Json = nlohmann::ordered_json;
 Json selectBoxName(const std::optional<SelectBox>& box) {
     if (!box) return nullptr;
     switch (*box) {
-        case SelectBox::Category: return "category";
-        case SelectBox::From: return "from";
-        case SelectBox::To: return "to";
+        case SelectBox::Category:
+            return "category";
+        case SelectBox::From:
+            return "from";
+        case SelectBox::To:
+            return "to";
     }
     return nullptr;
 }
@@ -136,14 +139,16 @@ Json viewJson(const CalculatorModel& model) {
         {"prog", progJson(model)},
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
-        {"keyWithholding", {{"always", withholding.always}, {"whenNoFieldFocus", withholding.whenNoFieldFocus}}},
+        {"keyWithholding",
+         {{"always", withholding.always}, {"whenNoFieldFocus", withholding.whenNoFieldFocus}}},
     };
 }
 
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
     Json view = viewJson(model);
     Json snapshot;
-    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen", "windowSize"})
+    for (const char* name :
+         {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen", "windowSize"})
         snapshot[name] = std::move(view[name]);
     snapshot["effects"] = effectsJson(effects);
     snapshot["withheld"] = effects.withheld;

@@ -17,7 +17,8 @@ Json historyEdit(const std::vector<std::uint64_t>& shown, const std::vector<Hist
     std::size_t prefix = 0;
     while (prefix < common && shown[prefix] == entries[prefix].id) ++prefix;
     std::size_t suffix = 0;
-    while (suffix < common - prefix && shown[shown.size() - 1 - suffix] == entries[entries.size() - 1 - suffix].id)
+    while (suffix < common - prefix &&
+           shown[shown.size() - 1 - suffix] == entries[entries.size() - 1 - suffix].id)
         ++suffix;
     Json insert = Json::array();
     for (std::size_t i = prefix; i < entries.size() - suffix; ++i) insert.push_back(entries[i].shown);

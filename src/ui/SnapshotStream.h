@@ -18,10 +18,10 @@ namespace vantrel {
 //    "historySelected": index or null}                                     (when the selection changed)
 // The first update carries every member and the whole history as one insertion.
 class SnapshotStream {
-public:
+  public:
     nlohmann::ordered_json next(const CalculatorModel& model, const Effects& effects);
 
-private:
+  private:
     nlohmann::ordered_json lastView_;
     std::optional<std::uint64_t> historyRevision_;
     std::vector<std::uint64_t> shownIds_;  // the entries the page shows, newest first

@@ -6,11 +6,16 @@ namespace {
 
 WindowSize calculatorSize(Mode mode) {
     switch (mode) {
-        case Mode::Scientific: return {640, 520};
-        case Mode::Programmer: return {520, 620};
-        case Mode::Graphing: return {360, 720};
-        case Mode::Convert: return {280, 640};
-        case Mode::Basic: break;
+        case Mode::Scientific:
+            return {640, 520};
+        case Mode::Programmer:
+            return {520, 620};
+        case Mode::Graphing:
+            return {360, 720};
+        case Mode::Convert:
+            return {280, 640};
+        case Mode::Basic:
+            break;
     }
     return {280, 480};
 }

@@ -12,10 +12,11 @@ namespace {
 constexpr const char* kRates = "https://rates.test";
 
 class Interface : public ::testing::Test {
-protected:
+  protected:
     Interface() { startEffects = model.start(); }
 
-    Effects click(const std::string& action, std::optional<std::string> value = std::nullopt, bool inHistory = false) {
+    Effects click(const std::string& action, std::optional<std::string> value = std::nullopt,
+                  bool inHistory = false) {
         return model.handle(ActionClick{action, std::move(value), inHistory});
     }
     Effects press(const std::string& key, std::optional<GraphField> focus = std::nullopt) {
@@ -32,7 +33,9 @@ protected:
     Effects startEffects;
 };
 
-WindowRequest resize(int width, int height) { return {"setLogicalSize", width, height}; }
+WindowRequest resize(int width, int height) {
+    return {"setLogicalSize", width, height};
+}
 
 }  // namespace
 
@@ -112,7 +115,7 @@ TEST_F(Interface, ModeSwitchesPrepareTheirMode) {
     EXPECT_EQ(input(), "0");
     keys({"5"});
     EXPECT_EQ(model.convert().view().inText, "5 CM");  // redrawn at once
-    EXPECT_EQ(model.display(), "12");                 // the main display is not written in convert mode
+    EXPECT_EQ(model.display(), "12");                  // the main display is not written in convert mode
     setMode("convert");
     EXPECT_EQ(model.convert().view().inText, "0 CM");
 

@@ -12,7 +12,7 @@ using vantrel::SelectBox;
 using Codes = std::vector<std::string>;
 
 class ConvertTest : public testing::Test {
-protected:
+  protected:
     void SetUp() override { engine.init(); }
 
     // Chooses a category (a currency refresh fails, so the fallback table stays) and the two units.

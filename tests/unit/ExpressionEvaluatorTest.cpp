@@ -1,4 +1,5 @@
 #include "engines/ExpressionEvaluator.h"
+#include "engines/NumberForms.h"
 
 #include <gtest/gtest.h>
 
@@ -105,8 +106,8 @@ TEST(ExpressionEvaluator, Values) {
         {"4294967296|0", 0},
         {"1e20|0", 1661992960},
         {"Error<<5", 0},
-        {"1|2^3&4", 3},    // "&" before "^" before "|"
-        {"1+1<<2", 8},     // shifts below addition
+        {"1|2^3&4", 3},  // "&" before "^" before "|"
+        {"1+1<<2", 8},   // shifts below addition
         {"6&3<<1", 6},
         {" \t7\u00A0*\u20036\u2028", 42},  // Unicode spaces and line breaks between tokens
     };
@@ -115,18 +116,81 @@ TEST(ExpressionEvaluator, Values) {
 
 TEST(ExpressionEvaluator, Failures) {
     const char* cases[] = {
-        "", "   ", "\u3000",
-        "0Math.PI", "2(3)", "(2)(3)", "1.5.5", "5E", "5 0", "Math.PI(2)",
-        "1+05", "05", "00", "08", "00.5", "05e3",
-        "5--3", "--5", "5++3", "-(--3)",
-        "-5 ** 2", "+5 ** 2", "~5 ** 2", "-(5) ** 2", "2 ** -2 ** 2", "-1 ** Infinity",
-        "5+", "*5", "5//2", "5*/2", "5&&3", "5||3", "()", "5***2",
-        "5>3", "5<3", "5>>>1", "5<<<1",
-        "math.pi", "pi", "e", "E", "x", "y", "ROL", "5 ROL 3", "3 NOR 4", "FF",
-        "Math.P", "Math", "Math.random", "Math.random(", "Math.random(1)", "Math.sin", "Math.sin()",
-        "Math.sin(1", "(1", "1)", "((1)",
-        "1,5", "5;", "=", "5!", "?", ":", "[1]", "'1'", "_", "$", "\u03C0", "3\u00D72", "8\u00F72",
-        "\xff", "1+\xc2", "\xe2\x80",
+        "",
+        "   ",
+        "\u3000",
+        "0Math.PI",
+        "2(3)",
+        "(2)(3)",
+        "1.5.5",
+        "5E",
+        "5 0",
+        "Math.PI(2)",
+        "1+05",
+        "05",
+        "00",
+        "08",
+        "00.5",
+        "05e3",
+        "5--3",
+        "--5",
+        "5++3",
+        "-(--3)",
+        "-5 ** 2",
+        "+5 ** 2",
+        "~5 ** 2",
+        "-(5) ** 2",
+        "2 ** -2 ** 2",
+        "-1 ** Infinity",
+        "5+",
+        "*5",
+        "5//2",
+        "5*/2",
+        "5&&3",
+        "5||3",
+        "()",
+        "5***2",
+        "5>3",
+        "5<3",
+        "5>>>1",
+        "5<<<1",
+        "math.pi",
+        "pi",
+        "e",
+        "E",
+        "x",
+        "y",
+        "ROL",
+        "5 ROL 3",
+        "3 NOR 4",
+        "FF",
+        "Math.P",
+        "Math",
+        "Math.random",
+        "Math.random(",
+        "Math.random(1)",
+        "Math.sin",
+        "Math.sin()",
+        "Math.sin(1",
+        "(1",
+        "1)",
+        "((1)",
+        "1,5",
+        "5;",
+        "=",
+        "5!",
+        "?",
+        ":",
+        "[1]",
+        "'1'",
+        "_",
+        "$",
+        "\u03C0",
+        "3\u00D72",
+        "8\u00F72",
+        "\xff",
+        "1+\xc2",
+        "\xe2\x80",
     };
     for (const char* text : cases) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
     EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string_view("5\0", 2)));
@@ -169,4 +233,89 @@ TEST(ExpressionEvaluator, RandomIsFreshAndInRangeAtEveryOccurrence) {
     const auto difference = ExpressionEvaluator::evaluate("Math.random()-Math.random()");
     ASSERT_TRUE(difference);
     EXPECT_NE(*difference, 0.0);
+}
+
+namespace {
+
+// What the graph did before it compiled formulas: write the value into the text at every variable letter.
+std::string substituted(std::string_view formula, double value) {
+    std::string text;
+    for (char c : formula) {
+        if (c == 'x' || c == 'X')
+            text += "(" + vantrel::formatNumber(value) + ")";
+        else
+            text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(CompiledExpression, AgreesWithWritingTheValueIntoTheText) {
+    const std::string limit = std::to_string(ExpressionEvaluator::kMaxDepth);
+    const std::string deep = std::string(ExpressionEvaluator::kMaxDepth - 1, '(') + "x" +
+                             std::string(ExpressionEvaluator::kMaxDepth - 1, ')');
+    const std::vector<std::string> formulas = {
+        "Math.sin(x)*x",
+        "x**2",
+        "-x**2",
+        "x**-x",
+        "2*x",
+        "2x",
+        "xx",
+        "x.5",
+        "x5",
+        "Math.Exp(x)",
+        "Math.x",
+        "Math.E(x)p",
+        "Math.Ex",
+        "Math.sinx",
+        "Math.tanX+ 0/0",
+        "Math.randomx",
+        "Math.PIx",
+        "NaNx",
+        "Xx|x",
+        "~x",
+        "x<<x",
+        "-x",
+        "- -x",
+        "x--x",
+        "x- -x",
+        "1e-x",
+        "x e5",
+        "(x)",
+        "Math.random()*0+x",
+        "x%3",
+        "1/x",
+        "Math.sqrt(x)",
+        "Infinityx",
+        "x\u00A0+\u2003x",
+        "",
+        "x+",
+        deep,
+        "(" + deep + ")",
+        "-(" + deep + ")",
+    };
+    const double values[] = {0,      -0.0,
+                             1,      -1,
+                             2.5,    -9.933333333333334,
+                             1e21,   -1e-7,
+                             5e-324, std::numeric_limits<double>::max(),
+                             kInf,   -kInf,
+                             kNaN};
+    for (const auto& formula : formulas) {
+        const auto program = ExpressionEvaluator::compile(formula, 'x');
+        for (double value : values) {
+            const auto expected = ExpressionEvaluator::evaluate(substituted(formula, value));
+            const auto actual = program.evaluate(value);
+            ASSERT_EQ(actual.has_value(), expected.has_value()) << formula << " at " << value;
+            if (!expected) continue;
+            if (std::isnan(*expected)) {
+                EXPECT_TRUE(std::isnan(*actual)) << formula << " at " << value;
+            } else {
+                EXPECT_EQ(*actual, *expected) << formula << " at " << value;
+                EXPECT_EQ(std::signbit(*actual), std::signbit(*expected)) << formula << " at " << value;
+            }
+        }
+    }
 }

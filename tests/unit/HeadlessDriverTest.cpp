@@ -30,22 +30,34 @@ std::vector<nlohmann::json> runHeadless(const std::string& script) {
 }  // namespace
 
 TEST(HeadlessDriver, AnswersEveryLineAndSurvivesMalformedInput) {
-    const std::string script =
-        R"({"click": {"action": "append", "value": "7"}})" "\n"
-        "not json\n"
-        R"({"click": {"action": "append", "value": "*"}})" "\n"
-        R"({"teleport": true})" "\n"
-        R"([1, 2])" "\n"
-        + std::string(100000, '[') + "\n"
-        R"({"key": "6"})" "\n"
-        R"({"key": 6})" "\n"
-        R"({"focus": "nowhere"})" "\n"
-        R"({"click": {"action": "append", "value": "\u00ff"}})" "\n"
-        R"({"click": {"action": "backspace"}})" "\n"
-        "\xff\xfe\n"
-        R"({"key": "Enter", "focus": null})" "\n"
-        R"({"history": 0})" "\n"
-        R"({"click": null})" "\n";
+    const std::string script = R"({"click": {"action": "append", "value": "7"}})"
+                               "\n"
+                               "not json\n"
+                               R"({"click": {"action": "append", "value": "*"}})"
+                               "\n"
+                               R"({"teleport": true})"
+                               "\n"
+                               R"([1, 2])"
+                               "\n" +
+                               std::string(100000, '[') +
+                               "\n"
+                               R"({"key": "6"})"
+                               "\n"
+                               R"({"key": 6})"
+                               "\n"
+                               R"({"focus": "nowhere"})"
+                               "\n"
+                               R"({"click": {"action": "append", "value": "\u00ff"}})"
+                               "\n"
+                               R"({"click": {"action": "backspace"}})"
+                               "\n"
+                               "\xff\xfe\n"
+                               R"({"key": "Enter", "focus": null})"
+                               "\n"
+                               R"({"history": 0})"
+                               "\n"
+                               R"({"click": null})"
+                               "\n";
     const auto lines = runHeadless(script);
     ASSERT_EQ(lines.size(), 16u);  // start-up plus one per line
 

@@ -23,7 +23,7 @@ TEST(HistoryList, SelectionFollowsItsEntryAndEndsWhenDeleted) {
     HistoryList h;
     h.log("a = 1");
     h.log("b = 2");
-    h.select(1);  // "a = 1"
+    h.select(1);     // "a = 1"
     h.log("c = 3");  // a new entry is not selected; the selection stays on its entry
     EXPECT_EQ(h.getSelected(), "a = 1");
     h.select(1);

@@ -1,7 +1,7 @@
 // The interface's pure rules: display text, window sizes, the keyboard and reading history entries back.
 #include <gtest/gtest.h>
 
-#include "ui/DisplayText.h"
+#include "engines/DisplayText.h"
 #include "ui/HistoryRestore.h"
 #include "ui/Keyboard.h"
 #include "ui/WindowSize.h"
@@ -40,7 +40,8 @@ TEST(Keyboard, Withholding) {
         EXPECT_TRUE(isWithheld(key, false)) << key;
         EXPECT_FALSE(isWithheld(key, true)) << key;
     }
-    for (const char* key : {"7", ".", "(", "%", "x", "a", "Tab", "ArrowLeft"}) EXPECT_FALSE(isWithheld(key, false)) << key;
+    for (const char* key : {"7", ".", "(", "%", "x", "a", "Tab", "ArrowLeft"})
+        EXPECT_FALSE(isWithheld(key, false)) << key;
 }
 
 TEST(Keyboard, KeyActions) {
@@ -61,7 +62,8 @@ TEST(Keyboard, KeyActions) {
         {"7", false, Mode::Programmer, 8, Action{"append", "7"}},
         {"9", false, Mode::Programmer, 16, Action{"append", "9"}},
         {"b", false, Mode::Programmer, 16, Action{"appendHex", "B"}},
-        {"E", false, Mode::Programmer, 10, Action{"appendHex", "E"}},  // the router refuses it outside base 16
+        {"E", false, Mode::Programmer, 10,
+         Action{"appendHex", "E"}},  // the router refuses it outside base 16
         {"e", false, Mode::Basic, 10, std::nullopt},
         {"g", false, Mode::Programmer, 16, std::nullopt},
         {"x", false, Mode::Graphing, 10, std::nullopt},
@@ -74,7 +76,8 @@ TEST(Keyboard, KeyActions) {
         {"Tab", false, Mode::Basic, 10, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(keyAction(c.key, c.focused, c.mode, c.base), c.expected) << c.key << " in " << modeName(c.mode);
+        EXPECT_EQ(keyAction(c.key, c.focused, c.mode, c.base), c.expected)
+            << c.key << " in " << modeName(c.mode);
 }
 
 TEST(Keyboard, ValidityInBase) {

@@ -33,22 +33,14 @@ TEST(MathEngine, AppendBuildsTheEntry) {
         const char* expected;
     };
     const Case cases[] = {
-        {{"7", "*", "6"}, "0", "7*6"},
-        {{"0"}, "0", "0"},
-        {{"00"}, "0", "00"},
-        {{"."}, "0", "0."},
-        {{"*", "5"}, "0", "0*5"},
-        {{"-", "5"}, "0", "-5"},
-        {{"Math.PI"}, "0", "Math.PI"},
-        {{"("}, "0", "("},
-        {{"FF"}, "0", "FF"},
-        {{"E", "3"}, "5", "5E3"},
-        {{"<<"}, "0", "0<<"},
-        {{"."}, "Error", "0."},
-        {{"7"}, "Error", "7"},
-        {{"Math.E"}, "Error", "Math.E"},
-        {{"**"}, "Error", "0**"},
-        {{"5"}, "12", "125"},
+        {{"7", "*", "6"}, "0", "7*6"}, {{"0"}, "0", "0"},
+        {{"00"}, "0", "00"},           {{"."}, "0", "0."},
+        {{"*", "5"}, "0", "0*5"},      {{"-", "5"}, "0", "-5"},
+        {{"Math.PI"}, "0", "Math.PI"}, {{"("}, "0", "("},
+        {{"FF"}, "0", "FF"},           {{"E", "3"}, "5", "5E3"},
+        {{"<<"}, "0", "0<<"},          {{"."}, "Error", "0."},
+        {{"7"}, "Error", "7"},         {{"Math.E"}, "Error", "Math.E"},
+        {{"**"}, "Error", "0**"},      {{"5"}, "12", "125"},
     };
     for (const auto& c : cases) {
         Calculator calc;
@@ -59,8 +51,8 @@ TEST(MathEngine, AppendBuildsTheEntry) {
 
 TEST(MathEngine, BackspaceNeverLeavesAnEmptyEntry) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Error", "0"}, {"7", "0"}, {"0", "0"}, {"Math.PI", "Math.P"}, {"12", "1"}, {"-", "0"},
-        {"1\u00D7", "1"}, {"\u03C0", "0"},
+        {"Error", "0"}, {"7", "0"}, {"0", "0"},       {"Math.PI", "Math.P"},
+        {"12", "1"},    {"-", "0"}, {"1\u00D7", "1"}, {"\u03C0", "0"},
     };
     for (const auto& [start, expected] : cases) {
         Calculator calc;
@@ -71,10 +63,10 @@ TEST(MathEngine, BackspaceNeverLeavesAnEmptyEntry) {
 
 TEST(MathEngine, ToggleSign) {
     const std::pair<const char*, const char*> cases[] = {
-        {"5-3", "-2"},         {"7%4", "-3"},       {"1/3", "-0.3333333333333333"},
-        {"0/0", "NaN"},        {"1/0", "-Infinity"}, {"0.0", "0"},
-        {"50%", "Error"},      {"5+", "Error"},      {"0", "0"},
-        {"Error", "Error"},    {"-2", "2"},          {"123456789012345", "-123456789012345"},
+        {"5-3", "-2"},      {"7%4", "-3"},        {"1/3", "-0.3333333333333333"},
+        {"0/0", "NaN"},     {"1/0", "-Infinity"}, {"0.0", "0"},
+        {"50%", "Error"},   {"5+", "Error"},      {"0", "0"},
+        {"Error", "Error"}, {"-2", "2"},          {"123456789012345", "-123456789012345"},
     };
     for (const auto& [start, expected] : cases) {
         Calculator calc;

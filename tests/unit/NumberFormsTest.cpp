@@ -101,13 +101,16 @@ TEST(NumberForms, FormatFixed) {
         {-0.00001, 4, "-0.0000"},
         {-0.0, 2, "0.00"},
         {0.001, 2, "0.00"},
-        {0.005, 2, "0.01"},  // 0.005 is stored just above the half
+        {0.005, 2, "0.01"},     // 0.005 is stored just above the half
         {99.995, 2, "100.00"},  // stored just above the half: the carry adds a digit
         {9.995, 2, "9.99"},
         {kNaN, 2, "NaN"},
         {kInf, 2, "Infinity"},
         {-kInf, 2, "-Infinity"},
-        {5e-324, 100, "0.0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"},
+        {5e-324, 100,
+         "0."
+         "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+         "0"},
     };
     for (const auto& c : cases) EXPECT_EQ(formatFixed(c.x, c.digits), c.expected) << c.x << " " << c.digits;
 }
@@ -135,7 +138,10 @@ TEST(NumberForms, ParseLeadingNumber) {
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(parseLeadingNumber(text), expected) << text;
 
-    for (const char* text : {"infinity", "", "-", ".", ".e5", "e5", "+-1", "\u0085" "1", "NaN"})
+    for (const char* text : {"infinity", "", "-", ".", ".e5", "e5", "+-1",
+                             "\u0085"
+                             "1",
+                             "NaN"})
         EXPECT_TRUE(std::isnan(parseLeadingNumber(text))) << text;
     EXPECT_TRUE(std::signbit(parseLeadingNumber("-0")));
     EXPECT_TRUE(std::signbit(parseLeadingNumber("-1e-999")));

@@ -41,7 +41,8 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
 
     // A calculation adds one entry at the top.
     update = stream.next(model, model.handle(KeyPress{"Enter", std::nullopt}));
-    EXPECT_EQ(update["historyEdit"], nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["17 = 17"]})"));
+    EXPECT_EQ(update["historyEdit"],
+              nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["17 = 17"]})"));
 
     // Selecting moves only the mark; Clear removes just that entry.
     update = stream.next(model, model.handle(HistoryClick{5000}));
@@ -49,7 +50,8 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     EXPECT_FALSE(update.contains("historyEdit"));
     EXPECT_TRUE(update["changed"].empty());
     update = stream.next(model, model.handle(ActionClick{"deleteSelectedHistory", std::nullopt, true}));
-    EXPECT_EQ(update["historyEdit"], nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
+    EXPECT_EQ(update["historyEdit"],
+              nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
     EXPECT_EQ(update["historySelected"], nullptr);
     EXPECT_EQ(model.history().size(), 10'000u);
 }

@@ -1,4 +1,4 @@
-#include "ui/DisplayText.h"
+#include "engines/DisplayText.h"
 
 namespace vantrel {
 

@@ -7,8 +7,10 @@ const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBas
 const SELECT_BOXES = {category: 'convCategoryBox', from: 'convFromBox', to: 'convToBox'};
 const GRAPH_FIELDS = {eqLeft: 'graphEqLeft', eqRight: 'graphEqRight', xMin: 'gXMin', xMax: 'gXMax',
                       yMin: 'gYMin', yMax: 'gYMax'};
-// Each row of the bit readout is labelled at its first digit, at its fifth group and at its last digit.
-const BIT_LABELS = [['63', '47', '32'], ['31', '15', '0']];
+// Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
+// and at its last digit: position in the readout, label, which edge of the digit it keeps to.
+const BIT_LABELS = new Map([[0, ['63', 'label-left']], [16, ['47', 'label-left']], [31, ['32', 'label-right']],
+                            [32, ['31', 'label-left']], [48, ['15', 'label-left']], [63, ['0', 'label-right']]]);
 
 const setText = (element, text) => {
   if (element.textContent !== text) element.textContent = text;
@@ -21,26 +23,27 @@ const element = (tag, className, text) => {
   return node;
 };
 
+// Two rows of eight groups of four cells; cell p shows bit 63 - p.
 function drawBits(bits) {
   const readout = byId('binaryDisplay');
   if (readout.childElementCount === 0) {
     for (let row = 0; row < 2; row++) {
-      const rowNode = element('div', 'bit-row');
-      const digits = element('div', 'bit-digits');
+      const rowNode = element('div', 'bin-row');
       for (let group = 0; group < 8; group++) {
-        const groupNode = element('div', 'bit-group');
-        for (let cell = 0; cell < 4; cell++) groupNode.appendChild(element('span', 'bit-cell', '0'));
-        digits.appendChild(groupNode);
+        const groupNode = element('div', 'bin-group');
+        for (let cell = 0; cell < 4; cell++) {
+          const container = element('div', 'bin-bit-container');
+          container.appendChild(element('span', 'bin-bit', '0'));
+          const label = BIT_LABELS.get(row * 32 + group * 4 + cell);
+          if (label) container.appendChild(element('span', `bin-bit-label ${label[1]}`, label[0]));
+          groupNode.appendChild(container);
+        }
+        rowNode.appendChild(groupNode);
       }
-      const labels = element('div', 'bit-labels');
-      ['bit-label-start', 'bit-label-middle', 'bit-label-end'].forEach((place, i) =>
-        labels.appendChild(element('span', `bit-label ${place}`, BIT_LABELS[row][i])));
-      rowNode.append(digits, labels);
       readout.appendChild(rowNode);
     }
   }
-  const cells = readout.querySelectorAll('.bit-cell');
-  cells.forEach((cell, i) => setText(cell, bits[i] ?? '0'));
+  readout.querySelectorAll('.bin-bit').forEach((digit, i) => setText(digit, bits[i] ?? '0'));
 }
 
 function drawProg(prog) {

@@ -12,6 +12,8 @@ HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
     auto parsed = parseEvent(eventJson);
     if (const auto* error = std::get_if<std::string>(&parsed)) return {false, *error};
     const Event& event = std::get<Event>(parsed);
+    // Rates outcomes come from the host's own request, never from the page.
+    if (std::holds_alternative<RatesOutcome>(event)) return {false, "rates outcomes are not page events"};
     if (std::holds_alternative<PageStart>(event)) {
         stream_ = SnapshotStream{};  // a (re)loaded page knows nothing yet: send it everything
     } else if (!started_) {

@@ -1,0 +1,74 @@
+// The bridge between page and model: what the page may send, and what reaches the window and the page.
+#include "host/InterfaceBridge.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+using namespace vantrel;
+
+namespace {
+
+struct RecordingWindow : WindowControls {
+    std::vector<std::string> calls;
+    void closeWindow() override { calls.push_back("close"); }
+    void minimizeWindow() override { calls.push_back("minimize"); }
+    void setLogicalSize(int width, int height) override {
+        calls.push_back("size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    bool startWindowDrag() override { return false; }
+    void toggleWindowMaximize() override {}
+};
+
+struct Bridge {
+    RecordingWindow window;
+    std::vector<std::string> pushed;
+    InterfaceBridge bridge{window, [this](std::string_view json) { pushed.emplace_back(json); },
+                           RatesClient::Options{"https://127.0.0.1:9", std::chrono::milliseconds(100), ""}};
+};
+
+}  // namespace
+
+TEST(InterfaceBridge, StartsOnThePageSignalThenCarriesOutEffects) {
+    Bridge b;
+    EXPECT_FALSE(b.bridge.handleEvent(R"({"key": "7"})").ok);  // nothing before the page is ready
+
+    const HostReply started = b.bridge.handleEvent(R"({"start": {}})");
+    ASSERT_TRUE(started.ok);
+    EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});
+    ASSERT_EQ(b.pushed.size(), 1u);
+    EXPECT_EQ(b.pushed[0], started.text);  // the page draws what is pushed; the answer is the same update
+    EXPECT_EQ(nlohmann::json::parse(started.text)["changed"]["display"], "0");
+
+    const HostReply key = b.bridge.handleEvent(R"({"key": "7"})");
+    ASSERT_TRUE(key.ok);
+    EXPECT_EQ(nlohmann::json::parse(key.text)["changed"]["display"], "7");
+
+    b.bridge.handleEvent(R"({"click": {"action": "toggleMinimize"}})");
+    b.bridge.handleEvent(R"({"click": {"action": "closeApp"}})");
+    EXPECT_EQ(b.window.calls, (std::vector<std::string>{"size 300x520", "minimize", "close"}));
+}
+
+TEST(InterfaceBridge, RefusesWhatIsNotAPageEvent) {
+    Bridge b;
+    b.bridge.handleEvent(R"({"start": {}})");
+    for (const char* event :
+         {R"({"rates": {"body": "{\"rates\": {\"EUR\": 1}}"}})", "not json", R"({"teleport": 1})"}) {
+        const HostReply reply = b.bridge.handleEvent(event);
+        EXPECT_FALSE(reply.ok) << event;
+        EXPECT_FALSE(reply.text.empty()) << event;
+    }
+    EXPECT_EQ(b.pushed.size(), 1u);  // only the start-up update
+}
+
+TEST(InterfaceBridge, AReloadedPageGetsEverythingAgain) {
+    Bridge b;
+    b.bridge.handleEvent(R"({"start": {}})");
+    b.bridge.handleEvent(R"({"key": "5"})");
+    const auto again = nlohmann::json::parse(b.bridge.handleEvent(R"({"start": {}})").text);
+    EXPECT_EQ(again["changed"]["display"], "5");
+    EXPECT_TRUE(again["changed"].contains("prog"));
+    EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});  // set up only once
+}

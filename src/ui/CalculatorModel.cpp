@@ -14,10 +14,6 @@ std::string_view valueOr(const std::optional<std::string>& value) {
     return value ? std::string_view(*value) : "";
 }
 
-bool isLetterKeyValue(std::string_view value) {
-    return value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
-}
-
 }  // namespace
 
 CalculatorModel::CalculatorModel(std::string ratesBaseAddress)

@@ -17,8 +17,12 @@ bool isWithheld(std::string_view key, bool fieldFocused) {
     return contains(table.always) || (!fieldFocused && contains(table.whenNoFieldFocus));
 }
 
+bool isLetterKeyValue(std::string_view value) {
+    return value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
+}
+
 bool isValidInBase(std::string_view value, int base) {
-    if (value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F')) return base == 16;
+    if (isLetterKeyValue(value)) return base == 16;
     if (value == "00") return true;
     if (value.size() == 1 && value[0] >= '0' && value[0] <= '9') return value[0] - '0' < base;
     return false;

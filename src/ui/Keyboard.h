@@ -28,6 +28,9 @@ bool isWithheld(std::string_view key, bool fieldFocused);
 // The action a key press produces, if any. key is the typed character, or "Enter", "Escape", "Backspace".
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base);
 
+// The programmer keypad's letter keys: "A".."F" and "FF".
+bool isLetterKeyValue(std::string_view value);
+
 // A digit ("0".."9", "00") is valid when its digit is below the base; a letter ("A".."F", "FF") in base 16
 // only.
 bool isValidInBase(std::string_view value, int base);

@@ -14,11 +14,6 @@ using expression::Op;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-double randomUnit() {
-    static std::mt19937_64 generator{std::random_device{}()};
-    return static_cast<double>(generator() >> 11) * 0x1.0p-53;  // 53 random bits: uniform in [0, 1)
-}
-
 // The bit operators see their operands as signed 32-bit integers.
 std::int32_t toInt32(double v) {
     if (!std::isfinite(v)) return 0;
@@ -67,6 +62,11 @@ double binary(Op::Code code, double a, double b) {
 
 }  // namespace
 
+double expression::randomUnit() {
+    static std::mt19937_64 generator{std::random_device{}()};
+    return static_cast<double>(generator() >> 11) * 0x1.0p-53;  // 53 random bits: uniform in [0, 1)
+}
+
 std::optional<double> CompiledExpression::evaluate(double value) const {
     if (!readable_) return std::nullopt;
     if (variableDepth_ >= 0) {
@@ -87,7 +87,7 @@ std::optional<double> CompiledExpression::evaluate(double value) const {
                 stack.push_back(value);
                 break;
             case Op::Code::Random:
-                stack.push_back(randomUnit());
+                stack.push_back(expression::randomUnit());
                 break;
             case Op::Code::Negate:
                 stack.back() = -stack.back();

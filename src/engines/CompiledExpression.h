@@ -34,7 +34,14 @@ struct Op {
     Code code = Code::Number;
     double number = 0;
     Function function = nullptr;
+    // A number written in the text (not a named constant): where its characters stand, so that a
+    // runner on exact values can read them whole instead of as the nearest double.
+    std::uint32_t textBegin = 0;
+    std::uint32_t textLength = 0;
 };
+
+// The draw behind "Math.random()": uniform in [0, 1).
+double randomUnit();
 
 }  // namespace expression
 
@@ -47,6 +54,8 @@ class CompiledExpression {
     std::optional<double> evaluate(double value = 0) const;
 
     bool readable() const { return readable_; }
+    // The program in postfix order, for runners on other kinds of values.
+    const std::vector<expression::Op>& ops() const { return ops_; }
 
   private:
     friend class ExpressionEvaluator;

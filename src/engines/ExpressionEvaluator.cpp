@@ -212,7 +212,7 @@ std::optional<double> findConstant(std::string_view name) {
 class Parser {
   public:
     Parser(std::string_view text, char variable, std::vector<Op>& ops, int& variableDepth)
-        : tokens_(text, variable), ops_(ops), variableDepth_(variableDepth) {
+        : tokens_(text, variable), source_(text), ops_(ops), variableDepth_(variableDepth) {
         ops_.reserve(text.size() / 2 + 4);
         advance();
     }
@@ -339,7 +339,10 @@ class Parser {
         switch (token.kind) {
             case Kind::Number:
                 advance();
-                return emit(Op::Code::Number, decimalValue(token.text));
+                emit(Op::Code::Number, decimalValue(token.text));
+                ops_.back().textBegin = static_cast<std::uint32_t>(token.text.data() - source_.data());
+                ops_.back().textLength = static_cast<std::uint32_t>(token.text.size());
+                return;
             case Kind::Variable:
                 return variable();
             case Kind::LeftParen:
@@ -366,6 +369,7 @@ class Parser {
     }
 
     Tokenizer tokens_;
+    std::string_view source_;
     Token current_;
     std::vector<Op>& ops_;
     int& variableDepth_;

@@ -1,9 +1,6 @@
 #include "engines/ProgCalculation.h"
 
-#include <cmath>
-
-#include "engines/ExpressionEvaluator.h"
-#include "engines/NumberForms.h"
+#include "engines/ProgEvaluation.h"
 #include "engines/ProgNumbers.h"
 #include "engines/TextScan.h"
 
@@ -20,10 +17,6 @@ std::size_t decimalRunEnd(std::string_view text, std::size_t begin) {
 std::size_t skipWhiteSpace(std::string_view text, std::size_t pos) {
     while (std::size_t n = whitespaceLength(text, pos)) pos += n;
     return pos;
-}
-
-bool isAllWhiteSpace(std::string_view text) {
-    return skipWhiteSpace(text, 0) == text.size();
 }
 
 // ASCII only: the words are ASCII, and the host's locale must not change what matches.
@@ -80,15 +73,13 @@ std::uint64_t rotateRight(std::uint64_t value, std::uint64_t count) {
     return rotateLeft(value, 64 - count % 64);
 }
 
-RotationRewrite rewriteRotations(std::string_view text, int base) {
-    RotationRewrite result;
-    result.text.reserve(text.size());
-    std::size_t chains = 0, chainStart = 0, chainEnd = 0;
-    std::uint64_t chainValue = 0;
+std::string rewriteRotations(std::string_view text, int base) {
+    std::string result;
+    result.reserve(text.size());
     std::size_t i = 0;
     while (i < text.size()) {
         if (!isHexChar(text[i])) {
-            result.text += text[i++];
+            result += text[i++];
             continue;
         }
         const std::size_t runEnd = hexRunEnd(text, i);
@@ -109,18 +100,12 @@ RotationRewrite rewriteRotations(std::string_view text, int base) {
             pos = *rightEnd;
             rotated = true;
         }
-        if (rotated) {
-            result.text += writeValue(value, base);
-            if (chains++ == 0) chainStart = i;
-            chainEnd = pos;
-            chainValue = value;
-        } else {
-            result.text.append(text.substr(i, runEnd - i));
-        }
+        if (rotated)
+            result += writeValue(value, base);
+        else
+            result.append(text.substr(i, runEnd - i));
         i = pos;
     }
-    if (chains == 1 && isAllWhiteSpace(text.substr(0, chainStart)) && isAllWhiteSpace(text.substr(chainEnd)))
-        result.wholeValue = chainValue;
     return result;
 }
 
@@ -139,7 +124,7 @@ std::string runsToDecimal(std::string_view text, int base) {
         if (digitsEnd == i)
             out += "NaN";
         else
-            out += formatNumber(nearestDouble(mpz_class(std::string(text.substr(i, digitsEnd - i)), base)));
+            out += mpz_class(std::string(text.substr(i, digitsEnd - i)), base).get_str(10);
         i = end;
     }
     return out;
@@ -172,26 +157,21 @@ std::string rewriteNor(std::string_view text) {
     return out;
 }
 
-std::optional<std::uint64_t> reduceToUint64(double value) {
-    if (!std::isfinite(value)) return std::nullopt;
-    // fmod is exact, so the remainder is the true integer modulo 2^64 (sign of the dividend).
-    constexpr double kTwoTo64 = 18446744073709551616.0;
-    const double rest = std::fmod(std::trunc(value), kTwoTo64);
-    if (rest >= 0) return static_cast<std::uint64_t>(rest);
-    return std::uint64_t{0} - static_cast<std::uint64_t>(-rest);
+std::uint64_t reduceToUint64(const mpq_class& value) {
+    static_assert(sizeof(unsigned long) == 8, "mpz_get_ui must carry 64 bits");
+    mpz_class integer;
+    mpz_tdiv_q(integer.get_mpz_t(), value.get_num_mpz_t(), value.get_den_mpz_t());
+    // Floor division by 2^64 leaves the non-negative remainder: the two's complement of a negative value.
+    mpz_fdiv_r_2exp(integer.get_mpz_t(), integer.get_mpz_t(), 64);
+    return mpz_get_ui(integer.get_mpz_t());
 }
 
 CalcOutcome calculateEntry(std::string_view entry, int base) {
-    RotationRewrite rotated = rewriteRotations(replaceOperatorSigns(entry), base);
-    if (rotated.wholeValue) return {rotated.wholeValue, {}};
-
-    std::string text = base == 10 ? std::move(rotated.text) : runsToDecimal(rotated.text, base);
-    text = rewriteNor(text);
-    const std::optional<double> result = ExpressionEvaluator::evaluate(text);
-    if (!result) return {std::nullopt, "the entry is not a valid expression"};
-    const auto value = reduceToUint64(*result);
-    if (!value) return {std::nullopt, "the result is " + formatNumber(*result) + ", not a finite number"};
-    return {value, {}};
+    std::string text = rewriteRotations(replaceOperatorSigns(entry), base);
+    if (base != 10) text = runsToDecimal(text, base);
+    const ExactOutcome result = evaluateExact(rewriteNor(text));
+    if (!result.value) return {std::nullopt, result.error};
+    return {reduceToUint64(*result.value), {}};
 }
 
 }  // namespace vantrel::prog

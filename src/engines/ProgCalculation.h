@@ -5,9 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include <gmpxx.h>
+
 // How Programming mode's = turns the entry into a 64-bit value. The entry is rewritten into the shared
-// expression language (decimal numbers, NOR spelled with ~ and |), evaluated as doubles, truncated
-// toward zero and reduced modulo 2^64. The rewriting steps are exposed for testing.
+// expression language (rotations done, decimal numbers, NOR spelled with ~ and |), evaluated exactly
+// (ProgEvaluation.h), truncated toward zero and reduced modulo 2^64. The rewriting steps are exposed
+// for testing.
 namespace vantrel::prog {
 
 struct CalcOutcome {
@@ -23,27 +26,20 @@ std::string replaceOperatorSigns(std::string_view text);
 // Rotations are 64-bit: "a ROL b" rotates a's low 64 bits left by b modulo 64 ("ROR" to the right).
 // Both operands are bare runs of digits of the base; the stretch is replaced by its value written in
 // the base, chains fold from the left ("1 ROL 2 ROL 3" is 32) and rotations bind before any other
-// operator. wholeValue is set when the text was nothing but one such chain: that value is exact and
-// needs no double arithmetic.
-struct RotationRewrite {
-    std::string text;
-    std::optional<std::uint64_t> wholeValue;
-};
-RotationRewrite rewriteRotations(std::string_view text, int base);
+// operator, wherever they stand in the entry.
+std::string rewriteRotations(std::string_view text, int base);
 std::uint64_t rotateLeft(std::uint64_t value, std::uint64_t count);
 std::uint64_t rotateRight(std::uint64_t value, std::uint64_t count);
 
-// Bases 8 and 16: every maximal run of 0-9, A-F, a-f becomes its value as a decimal number text (the
-// nearest double, so possibly "Infinity" or an exponent form). In base 8 a run counts as its leading
-// octal digits, and "NaN" when it has none.
+// Bases 8 and 16: every maximal run of 0-9, A-F, a-f becomes its exact value as a decimal integer
+// text. In base 8 a run counts as its leading octal digits, and "NaN" when it has none.
 std::string runsToDecimal(std::string_view text, int base);
 
 // "a NOR b" between two bare decimal digit runs (NOR in either case, white space around it) becomes
 // "~(a | b)"; scanned left to right without overlaps, so chains are left for the evaluator to reject.
 std::string rewriteNor(std::string_view text);
 
-// The truncated result modulo 2^64 (negative values become their two's complement); std::nullopt when
-// the value is not finite.
-std::optional<std::uint64_t> reduceToUint64(double value);
+// The result truncated toward zero, modulo 2^64 (negative values become their two's complement).
+std::uint64_t reduceToUint64(const mpq_class& value);
 
 }  // namespace vantrel::prog

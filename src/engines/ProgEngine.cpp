@@ -1,6 +1,7 @@
 #include "engines/ProgEngine.h"
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -134,6 +135,18 @@ void ProgEngine::progFunc(std::string_view function) {
             return;
         }
     }
+}
+
+void ProgEngine::toggleBit(std::string_view bit) {
+    if (state_.mode != Mode::Programmer || !state_.showBinary) return;  // nobody can click a hidden cell
+    int number = -1;
+    const auto [end, error] = std::from_chars(bit.data(), bit.data() + bit.size(), number);
+    if (error != std::errc{} || end != bit.data() + bit.size() || number < 0 || number >= prog::kBitCount ||
+        bit != std::to_string(number))
+        return;
+    // Like NOT, this works on the leading run's low 64 bits: whatever follows the run is dropped.
+    replaceEntry(prog::readLow64(state_.input, base()) ^ (std::uint64_t{1} << number));
+    updateSubDisplays();
 }
 
 void ProgEngine::calculate() {

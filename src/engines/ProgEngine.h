@@ -45,6 +45,9 @@ class ProgEngine {
     void applyBinaryVisibility();
     void flipBytes(std::string_view size);     // "8": bits within each byte; "16": bytes within each word
     void progFunc(std::string_view function);  // "not", "neg", "nor", "shl", "shr", "rol", "ror"
+    // "0".."63": flips that bit of the value, as a click on the bit readout's cell does. Only while the
+    // readout is shown (Programming mode, Binary on); other texts are ignored.
+    void toggleBit(std::string_view bit);
     void calculate();
     void updateSubDisplays();
 

@@ -82,4 +82,24 @@ double nearestDouble(const mpz_class& value) {
     return std::ldexp(top.get_d(), exponent);
 }
 
+double nearestDoubleOfRational(const mpq_class& value) {
+    const int sign = mpq_sgn(value.get_mpq_t());
+    if (sign == 0) return 0;
+    // A quotient of 55 or 56 bits, with one more bit below it that says whether anything was left
+    // over, rounds to 53 bits exactly as the whole fraction would.
+    mpz_class numerator = abs(value.get_num());
+    mpz_class denominator = value.get_den();
+    const long shift = 55 - (static_cast<long>(mpz_sizeinbase(numerator.get_mpz_t(), 2)) -
+                             static_cast<long>(mpz_sizeinbase(denominator.get_mpz_t(), 2)));
+    if (shift > 0)
+        numerator <<= static_cast<unsigned long>(shift);
+    else
+        denominator <<= static_cast<unsigned long>(-shift);
+    mpz_class quotient, remainder;
+    mpz_tdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
+    quotient = quotient * 2 + (remainder == 0 ? 0 : 1);
+    const double magnitude = std::ldexp(nearestDouble(quotient), static_cast<int>(-(shift + 1)));
+    return sign < 0 ? -magnitude : magnitude;
+}
+
 }  // namespace vantrel::prog

@@ -42,5 +42,8 @@ std::string writeValue(std::uint64_t value, int base);
 
 // The double nearest to a non-negative integer, ties to even; +Infinity past the double range.
 double nearestDouble(const mpz_class& value);
+// The double nearest to a rational of either sign, ties to even (results below the normal range may
+// be a last bit off).
+double nearestDoubleOfRational(const mpq_class& value);
 
 }  // namespace vantrel::prog

@@ -188,6 +188,8 @@ void CalculatorModel::routeEngineAction(std::string_view action, const std::opti
         prog_.flipBytes(v);
     } else if (action == "progFunc") {
         prog_.progFunc(v);
+    } else if (action == "toggleBit") {
+        prog_.toggleBit(v);
     } else if (action == "calculateProg") {
         prog_.calculate();
     } else if (action == "swapUnits") {

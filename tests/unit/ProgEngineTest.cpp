@@ -72,7 +72,7 @@ const KeyCase kKeyCases[] = {
     {"calculate", "", 10, "7/2", "3"},
     {"calculate", "", 10, "-7/2", "18446744073709551613"},
     {"calculate", "", 8, "17+1", "20"},
-    {"calculate", "", 10, "1 << 31", "18446744071562067968"},
+    {"calculate", "", 10, "1 << 31", "2147483648"},
     {"calculate", "", 10, "5+", "Error"},
     {"calculate", "", 10, "6\u00D77", "42"},
     {"calculate", "", 10, "7\u00F72", "3"},
@@ -100,7 +100,7 @@ const KeyCase kKeyCases[] = {
     {"setBase", "16", 10, "(5+3)", "0"},
     {"setBase", "9", 10, "255", "255"},  // not a base: ignored
 
-    // Step by step through the calculation: bases, NOR, doubles, 32-bit bit operators, 2^64.
+    // Step by step through the calculation: bases, NOR, exact values, 64-bit bit operators, 2^64.
     {"calculate", "", 10, "3+05", "Error"},
     {"calculate", "", 16, "3+05", "8"},
     {"calculate", "", 16, "7.A*2", "E"},
@@ -109,14 +109,14 @@ const KeyCase kKeyCases[] = {
     {"calculate", "", 10, "2 + 1 NOR 2", "18446744073709551614"},
     {"calculate", "", 10, "5 nor\t3", "18446744073709551608"},
     {"calculate", "", 10, "(5) NOR 3", "Error"},
-    {"calculate", "", 16, "FFFFFFFFFFFFFFFF", "0"},
-    {"calculate", "", 16, "7FFFFFFFFFFFFFFF", "8000000000000000"},
-    {"calculate", "", 16, "FFFFFFFFFFFFFFFFFF", "0"},  // 4.722366482869645e+21, a multiple of 2^64
-    {"calculate", "", 16, "FFFFFFFF|0", "FFFFFFFFFFFFFFFF"},
+    {"calculate", "", 16, "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},
+    {"calculate", "", 16, "7FFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFFF"},
+    {"calculate", "", 16, "FFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},  // the low 64 bits
+    {"calculate", "", 16, "FFFFFFFF|0", "FFFFFFFF"},
     {"calculate", "", 16, "FFFFFFFF+0", "FFFFFFFF"},
-    {"calculate", "", 16, "1<<1F", "FFFFFFFF80000000"},
-    {"calculate", "", 16, "1 << 20", "1"},
-    {"calculate", "", 16, "100000000 NOR 0", "FFFFFFFFFFFFFFFF"},
+    {"calculate", "", 16, "1<<1F", "80000000"},
+    {"calculate", "", 16, "1 << 20", "100000000"},
+    {"calculate", "", 16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
     {"calculate", "", 10, "Error", "Error"},
     {"calculate", "", 16, "Error", "Error"},
     {"calculate", "", 8, "Error", "Error"},
@@ -128,12 +128,12 @@ const KeyCase kKeyCases[] = {
     {"calculate", "", 10, "0/0", "Error"},
     {"calculate", "", 10, "-1", "18446744073709551615"},
     {"calculate", "", 10, "1e19", "10000000000000000000"},
-    {"calculate", "", 10, "1e30", "5076964154930102272"},  // the double's exact value modulo 2^64
+    {"calculate", "", 10, "1e30", "5076944270305263616"},  // 10^30 modulo 2^64
     {"calculate", "", 10, "-0.5", "0"},
 
     // Rotations are 64-bit: the left operand's low 64 bits by the right operand modulo 64.
     {"calculate", "", 10, "5 ROL 3", "40"},
-    {"calculate", "", 10, "5 ROR 1", "9223372036854775810"},  // exact: a lone rotation needs no doubles
+    {"calculate", "", 10, "5 ROR 1", "9223372036854775810"},
     {"calculate", "", 10, "1 ROL 64", "1"},
     {"calculate", "", 10, "1 ROL 65", "2"},
     {"calculate", "", 10, "1 ROR 0", "1"},
@@ -143,7 +143,7 @@ const KeyCase kKeyCases[] = {
     {"calculate", "", 8, "7 rol 1", "16"},
     {"calculate", "", 10, " 1 ROL 2 ROL 3 ", "32"},
     {"calculate", "", 10, "2 + 1 ROL 2", "6"},
-    {"calculate", "", 10, "5 ROR 1 + 0", "9223372036854775808"},  // inside arithmetic it is a double
+    {"calculate", "", 10, "5 ROR 1 + 0", "9223372036854775810"},  // exact inside arithmetic too
     {"calculate", "", 10, "1 ROL 2 NOR 0", "18446744073709551611"},
     {"calculate", "", 10, "(1) ROL 2", "Error"},
     {"calculate", "", 10, "1.5 ROL 2", "Error"},
@@ -218,7 +218,7 @@ TEST(ProgNumbers, NearestDoubleRoundsHalfToEven) {
 
 TEST(ProgCalculation, ReducesTruncatedResultsModulo2To64) {
     struct Case {
-        double value;
+        mpq_class value;
         unsigned long long expected;
     };
     const Case cases[] = {
@@ -232,10 +232,10 @@ TEST(ProgCalculation, ReducesTruncatedResultsModulo2To64) {
         {1.5e19, 15000000000000000000ull},
         {1e300, 0},
         {-18446744073709551616.0 * 3 - 8192, 18446744073709543424ull},
+        {mpq_class(-7, 2), 18446744073709551613ull},
+        {mpq_class(7, 2), 3},
     };
     for (const Case& c : cases) EXPECT_EQ(prog::reduceToUint64(c.value), c.expected) << c.value;
-    EXPECT_FALSE(prog::reduceToUint64(std::nan("")));
-    EXPECT_FALSE(prog::reduceToUint64(-std::numeric_limits<double>::infinity()));
 }
 
 TEST(ProgCalculation, RewritesIntoTheExpressionLanguage) {
@@ -249,7 +249,7 @@ TEST(ProgCalculation, RewritesIntoTheExpressionLanguage) {
         {"7.A*2", 16, "7.10*2"},
         {"3+05", 16, "3+5"},
         {"19+8", 8, "1+NaN"},
-        {"FFFFFFFFFFFFFFFFFF", 16, "4.722366482869645e+21"},
+        {"FFFFFFFFFFFFFFFFFF", 16, "4722366482869645213695"},
         {"x << 1F", 16, "x << 31"},
     };
     for (const Case& c : decimal) EXPECT_EQ(prog::runsToDecimal(c.text, c.base), c.expected) << c.text;
@@ -273,7 +273,7 @@ TEST(ProgCalculation, HugeEntriesFailInsteadOfHanging) {
         state.input = digits;
         state.base = base;
         ProgEngine engine(state, log);
-        engine.calculate();  // the value is Infinity as a double
+        engine.calculate();  // beyond the size bound
         EXPECT_EQ(state.input, "Error") << base;
     }
     const std::string deep = std::string(100000, '(') + "1";
@@ -294,7 +294,7 @@ TEST_F(ProgFixture, FailedCalculationWritesOneDiagnosticLine) {
     enter("0/0", 10);
     engine.calculate();
     ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].find("NaN"), std::string::npos) << log.lines()[0];
+    EXPECT_NE(log.lines()[0].find("division by zero"), std::string::npos) << log.lines()[0];
     log.take();
 
     enter("5+3", 10);

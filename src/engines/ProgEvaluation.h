@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <gmpxx.h>
+
+// Programming mode's way of evaluating an expression text: the shared grammar, read by the shared
+// parser, run on exact rationals instead of doubles, so that 64-bit values keep every bit.
+// - Numbers written in the text are read exactly; + - * / are exact; % is the truncated remainder;
+//   ** with an integer exponent is exact (a negative one gives a fraction); a zero divisor fails.
+// - & | ^ ~ << >> work on 64 bits: each operand is truncated toward zero and read as a 64-bit
+//   two's-complement value, shift counts are taken modulo 64, >> copies bit 63 into the vacated bits,
+//   and the result is that signed 64-bit value.
+// - Names (functions, Math.PI, Math.E, Math.random(), NaN, Infinity, Error) keep their double meaning;
+//   a double is an exact rational, so it mixes in exactly. NaN or an infinity as an operand of
+//   arithmetic, or as the result, is a failure; as an operand of a bit operator it counts as 0.
+// - A value whose numerator or denominator needs more than kMaxValueBits bits fails at once, so
+//   "3 ** 99999999" is refused instead of exhausting memory or time.
+namespace vantrel::prog {
+
+inline constexpr std::size_t kMaxValueBits = 65536;
+
+struct ExactOutcome {
+    std::optional<mpq_class> value;  // set on success
+    std::string error;               // why it failed, otherwise empty
+};
+
+ExactOutcome evaluateExact(std::string_view text);
+
+}  // namespace vantrel::prog

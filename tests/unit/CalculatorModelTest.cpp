@@ -160,6 +160,16 @@ TEST_F(Interface, ProgrammerKeysAndTheLetterGate) {
     EXPECT_EQ(snap()["prog"]["hexDisabled"], false);
 }
 
+TEST_F(Interface, BitReadoutCellsAreKeys) {
+    setMode("programmer");
+    click("toggleBit", "4");
+    EXPECT_EQ(snap()["display"], "16");
+    EXPECT_EQ(std::string(snap()["prog"]["bits"]).substr(56), "00010000");
+    click("toggleBinary");
+    click("toggleBit", "0");  // hidden: nothing
+    EXPECT_EQ(input(), "16");
+}
+
 TEST_F(Interface, GraphingFieldsAndKeys) {
     setMode("graphing");
     model.handle(FieldFocus{GraphField::XMin});

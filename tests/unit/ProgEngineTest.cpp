@@ -379,6 +379,44 @@ TEST_F(ProgFixture, BitReadoutShowsTheLow64BitsInTwoRows) {
     EXPECT_EQ(engine.view().bits, "1" + std::string(62, '0') + "1");
 }
 
+TEST_F(ProgFixture, BitCellsToggleTheirBit) {
+    state.mode = vantrel::Mode::Programmer;
+    const struct {
+        int base;
+        const char* before;
+        const char* bit;
+        const char* after;
+    } cases[] = {
+        {16, "0", "63", "8000000000000000"},
+        {16, "8000000000000000", "63", "0"},
+        {10, "0", "0", "1"},
+        {10, "5+3", "1", "7"},                // like NOT: the rest of the entry is dropped
+        {16, "10000000000000001", "0", "0"},  // the low 64 bits only
+        {8, "Error", "3", "10"},              // "Error" reads 0 outside base 16
+        {16, "FF", "64", "FF"},               // not a bit: ignored
+        {16, "FF", "-1", "FF"},
+        {16, "FF", "07", "FF"},
+        {16, "FF", "1x", "FF"},
+        {16, "FF", "", "FF"},
+    };
+    for (const auto& c : cases) {
+        enter(c.before, c.base);
+        engine.toggleBit(c.bit);
+        EXPECT_EQ(state.input, c.after) << c.bit << " on " << c.before << " in base " << c.base;
+    }
+    enter("0", 10);
+    engine.toggleBit("62");
+    EXPECT_EQ(engine.view().bits, "01" + std::string(62, '0'));  // the readout follows
+
+    engine.toggleBinary();  // a hidden readout takes no clicks
+    engine.toggleBit("0");
+    EXPECT_EQ(state.input, "4611686018427387904");
+    engine.toggleBinary();
+    state.mode = vantrel::Mode::Basic;  // nor outside Programming mode, where it is not shown
+    engine.toggleBit("0");
+    EXPECT_EQ(state.input, "4611686018427387904");
+}
+
 TEST(ProgReadouts, LabelsNameTheBitUnderThem) {
     for (const auto& label : prog::kBitLabels) {
         EXPECT_EQ(std::string(label.text), std::to_string(63 - label.position));

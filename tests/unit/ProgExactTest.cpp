@@ -1,0 +1,288 @@
+// Programming mode's = on exact values: the results a programmer checks by hand, the edges of the
+// 64-bit operators and of the size bound, and a comparison with 128-bit integer arithmetic.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "engines/ProgCalculation.h"
+#include "engines/ProgEngine.h"
+#include "engines/ProgEvaluation.h"
+#include "engines/ProgNumbers.h"
+
+using vantrel::DiagnosticLog;
+using vantrel::ProgEngine;
+using vantrel::State;
+namespace prog = vantrel::prog;
+
+namespace {
+
+// The entry that = leaves, "Error" on a failure.
+std::string equals(const std::string& entry, int base) {
+    State state;
+    DiagnosticLog log;
+    ProgEngine engine(state, log);
+    state.input = entry;
+    state.base = base;
+    engine.calculate();
+    return state.input;
+}
+
+struct Case {
+    int base;
+    const char* entry;
+    const char* result;
+};
+
+const Case kCases[] = {
+    // Values past 2^53 and the 64-bit bit operators.
+    {16, "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},
+    {16, "FFFFFFFFFFFFFFFF + 1", "0"},
+    {16, "FFFFFFFFFFFFFFFF * FFFFFFFFFFFFFFFF", "1"},
+    {16, "7FFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFFF"},
+    {10, "9007199254740993", "9007199254740993"},
+    {16, "FFFFFFFF | 0", "FFFFFFFF"},
+    {16, "F0F0F0F0F0F0F0F0 & FF00FF00FF00FF00", "F000F000F000F000"},
+    {16, "1 << 1F", "80000000"},
+    {16, "1 << 20", "100000000"},
+    {16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
+    {10, "1 << 31", "2147483648"},
+    {10, "3 ** 40", "12157665459056928801"},
+    {16, "8000000000000000 >> 3F", "FFFFFFFFFFFFFFFF"},
+    {16, "1 ROR 1", "8000000000000000"},
+
+    // The other worked examples keep their results.
+    {10, "5 NOR 3", "18446744073709551608"},
+    {16, "A NOR B", "FFFFFFFFFFFFFFF4"},
+    {10, "12&10", "8"},
+    {10, "7%3", "1"},
+    {10, "7/2", "3"},
+    {10, "-7/2", "18446744073709551613"},
+    {8, "17+1", "20"},
+    {10, "5 << 3", "40"},
+    {10, "1 NOR 2 + 3 NOR 4", "18446744073709551604"},
+    {16, "7.A*2", "E"},
+
+    // What fails in the double language still fails.
+    {10, "5+", "Error"},
+    {10, "1 NOR 2 NOR 3", "Error"},
+    {10, "3+05", "Error"},
+    {10, "-5 ** 2", "Error"},
+    {10, "5 0", "Error"},
+    {10, "Math.P", "Error"},
+
+    // Exact rationals, truncated once at the end.
+    {10, "7/2*2", "7"},
+    {10, "1/3*3", "1"},
+    {10, "(0.1+0.2-0.3)*1e17", "0"},  // doubles would give 5
+    {10, "2 ** -2 * 8", "2"},
+    {10, "7.5%2", "1"},
+    {10, "-7%4", "18446744073709551613"},
+    {10, "7%-4", "3"},
+    {10, "1e30", "5076944270305263616"},
+    {10, "1e999 + 5", "5"},
+    {10, "4 ** 0.5", "2"},
+    {10, "0 ** 0", "1"},
+    {10, "(-1) ** 99999999999999999999", "18446744073709551615"},
+    {10, "7/0", "Error"},
+    {10, "7%0", "Error"},
+    {10, "0 ** -1", "Error"},
+    {10, "(-8) ** (1/3)", "Error"},
+
+    // Shift counts modulo 64, arithmetic >>.
+    {10, "1 << 64", "1"},
+    {10, "1 << 65", "2"},
+    {10, "1 << 63", "9223372036854775808"},
+    {10, "1 << -1", "9223372036854775808"},
+    {10, "-8 >> 1", "18446744073709551612"},
+    {10, "-1 >> 64", "18446744073709551615"},
+    {10, "5 >> -1", "0"},
+    {10, "~0", "18446744073709551615"},
+    {10, "~5.7", "18446744073709551610"},
+    {10, "18446744073709551616 | 3", "3"},  // 2^64 reads as 0
+
+    // Rotations inside larger expressions.
+    {10, "(1 ROR 1) | 1", "9223372036854775809"},
+    {10, "2 * 1 ROL 63", "0"},
+    {10, "1 ROL 63 >> 63", "18446744073709551615"},
+    {16, "FFFFFFFFFFFFFFFF ROR 4 + 1", "0"},
+    {16, "1 ROL 28 NOR 0", "FFFFFEFFFFFFFFFF"},
+
+    // Names from restored entries keep their double meaning; NaN and infinities fail in arithmetic and
+    // count as 0 in a bit operator.
+    {10, "Math.PI*1000000", "3141592"},
+    {10, "Math.E", "2"},
+    {10, "Math.sqrt(16)+1", "5"},
+    {10, "Math.exp(-Infinity)", "0"},
+    {10, "Math.random()", "0"},
+    {10, "Error", "Error"},
+    {10, "Error << 5", "0"},
+    {10, "NaN | 5", "5"},
+    {10, "-Infinity | 0", "0"},
+    {10, "~Infinity", "18446744073709551615"},
+    {10, "Math.sqrt(-1) ^ 6", "6"},
+    {10, "NaN + 1", "Error"},
+    {10, "Infinity", "Error"},
+    {10, "Infinity * 0", "Error"},
+    {10, "Math.log(0)", "Error"},
+    {8, "8+1", "Error"},
+    {8, "8|1", "1"},
+
+    // The size bound: far past it fails at once, at it still works.
+    {10, "3 ** 99999999", "Error"},
+    {10, "2 ** 65536", "Error"},
+    {10, "2 ** 65535", "0"},
+    {10, "(2 ** 65535) % 7", "1"},
+    {10, "(1/2) ** 70000", "Error"},
+    {10, "1e99999999", "Error"},
+    {10, "1e-99999999", "Error"},
+    {10, "0e99999999", "0"},
+    {10, "2 ** 60000 * 2 ** 60000", "Error"},
+    {10, "9 ** 99999999999999999999999", "Error"},
+};
+
+TEST(ProgExact, EqualsGivesTheExpectedEntry) {
+    for (const Case& c : kCases)
+        EXPECT_EQ(equals(c.entry, c.base), c.result) << c.entry << " in base " << c.base;
+}
+
+TEST(ProgExact, HugeLiteralsFail) {
+    EXPECT_EQ(equals(std::string(19000, '9'), 10), "18446744073709551615");  // 63,118 bits: inside
+    EXPECT_EQ(equals(std::string(20000, '9'), 10), "Error");
+    EXPECT_EQ(equals(std::string(16385, 'F'), 16), "Error");
+    EXPECT_EQ(equals("0." + std::string(30000, '0') + "1", 10), "Error");
+}
+
+TEST(ProgExact, FailuresSayWhy) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"5+", "not a valid expression"}, {"1/0", "division by zero"},
+        {"NaN+1", "arithmetic on NaN"},   {"Infinity", "Infinity, not a finite"},
+        {"3 ** 99999999", "65536 bits"},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = prog::evaluateExact(c.text);
+        EXPECT_FALSE(outcome.value) << c.text;
+        EXPECT_NE(outcome.error.find(c.reason), std::string::npos) << c.text << ": " << outcome.error;
+    }
+}
+
+TEST(ProgNumbers, RationalsRoundToTheNearestDouble) {
+    // IEEE division of two integers below 2^53 is correctly rounded: an independent reference.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 2000; ++i) {
+        const auto n = static_cast<std::int64_t>(random() >> 11) * (i % 2 ? -1 : 1);
+        const auto d = static_cast<std::int64_t>((random() >> (11 + i % 50)) | 1);
+        const mpq_class q(mpz_class(static_cast<long>(n)), mpz_class(static_cast<long>(d)));
+        EXPECT_EQ(prog::nearestDoubleOfRational(q), static_cast<double>(n) / static_cast<double>(d)) << q;
+    }
+    EXPECT_EQ(prog::nearestDoubleOfRational(mpq_class(1, 10)), 0.1);
+    EXPECT_EQ(prog::nearestDoubleOfRational(mpq_class(0)), 0.0);
+    const mpz_class twoTo53 = mpz_class(1) << 53;
+    EXPECT_EQ(prog::nearestDoubleOfRational(mpq_class(twoTo53 + 1)), 9007199254740992.0);  // tie: to even
+    EXPECT_EQ(prog::nearestDoubleOfRational(mpq_class(twoTo53 + 3)), 9007199254740996.0);
+}
+
+// Random 64-bit operands through every operator, against unsigned/signed __int128 arithmetic.
+unsigned seedFromEnvironment() {
+    if (const char* text = std::getenv("VANTREL_SEED"))
+        return static_cast<unsigned>(std::strtoul(text, nullptr, 10));
+    return std::random_device{}();
+}
+
+std::string write(unsigned __int128 value, int base) {
+    if (value == 0) return "0";
+    std::string digits;
+    for (; value != 0; value /= static_cast<unsigned>(base))
+        digits.insert(digits.begin(),
+                      "0123456789ABCDEF"[static_cast<std::size_t>(value % static_cast<unsigned>(base))]);
+    return digits;
+}
+
+std::uint64_t power(std::uint64_t base, unsigned exponent) {
+    std::uint64_t result = 1;  // wrapping multiplication is exact modulo 2^64
+    while (exponent--) result *= base;
+    return result;
+}
+
+TEST(ProgExact, AgreesWith128BitArithmeticOnRandomOperands) {
+    using u64 = std::uint64_t;
+    using i64 = std::int64_t;
+    using u128 = unsigned __int128;
+    struct Operator {
+        const char* name;
+        // a, b, c and c % 40 written in the base
+        std::function<std::string(const std::string&, const std::string&, const std::string&,
+                                  const std::string&)>
+            entry;
+        std::function<u64(u64, u64, u64)> expected;
+    };
+    const Operator operators[] = {
+        {"+", [](auto& a, auto& b, auto&, auto&) { return a + "+" + b; },
+         [](u64 a, u64 b, u64) { return a + b; }},
+        {"-", [](auto& a, auto& b, auto&, auto&) { return a + "-" + b; },
+         [](u64 a, u64 b, u64) { return a - b; }},
+        {"*", [](auto& a, auto& b, auto&, auto&) { return a + "*" + b; },
+         [](u64 a, u64 b, u64) { return a * b; }},
+        {"/", [](auto& a, auto& b, auto&, auto&) { return a + "/" + b; },
+         [](u64 a, u64 b, u64) { return a / b; }},
+        {"%", [](auto& a, auto& b, auto&, auto&) { return a + "%" + b; },
+         [](u64 a, u64 b, u64) { return a % b; }},
+        {"-a/b", [](auto& a, auto& b, auto&, auto&) { return "-" + a + "/" + b; },
+         [](u64 a, u64 b, u64) { return u64{0} - a / b; }},
+        {"a*b/c", [](auto& a, auto& b, auto& c, auto&) { return a + "*" + b + "/" + c; },
+         [](u64 a, u64 b, u64 c) { return static_cast<u64>(static_cast<u128>(a) * b / c); }},
+        {"(a+b)*c", [](auto& a, auto& b, auto& c, auto&) { return "(" + a + "+" + b + ")*" + c; },
+         [](u64 a, u64 b, u64 c) { return static_cast<u64>((static_cast<u128>(a) + b) * c); }},
+        {"a/b*b", [](auto& a, auto& b, auto&, auto&) { return a + "/" + b + "*" + b; },
+         [](u64 a, u64, u64) { return a; }},
+        {"**", [](auto& a, auto&, auto&, auto& small) { return "(" + a + ")**" + small; },
+         [](u64 a, u64, u64 c) { return power(a, static_cast<unsigned>(c % 40)); }},
+        {"&", [](auto& a, auto& b, auto&, auto&) { return a + "&" + b; },
+         [](u64 a, u64 b, u64) { return a & b; }},
+        {"|", [](auto& a, auto& b, auto&, auto&) { return a + "|" + b; },
+         [](u64 a, u64 b, u64) { return a | b; }},
+        {"^", [](auto& a, auto& b, auto&, auto&) { return a + "^" + b; },
+         [](u64 a, u64 b, u64) { return a ^ b; }},
+        {"~", [](auto& a, auto&, auto&, auto&) { return "~" + a; }, [](u64 a, u64, u64) { return ~a; }},
+        {"NOR", [](auto& a, auto& b, auto&, auto&) { return a + " NOR " + b; },
+         [](u64 a, u64 b, u64) { return ~(a | b); }},
+        {"<<", [](auto& a, auto& b, auto&, auto&) { return a + "<<" + b; },
+         [](u64 a, u64 b, u64) { return a << (b & 63); }},
+        {">>", [](auto& a, auto& b, auto&, auto&) { return a + ">>" + b; },
+         [](u64 a, u64 b, u64) { return static_cast<u64>(static_cast<i64>(a) >> (b & 63)); }},
+        {"ROL", [](auto& a, auto& b, auto&, auto&) { return a + " ROL " + b; },
+         [](u64 a, u64 b, u64) { return std::rotl(a, static_cast<int>(b & 63)); }},
+        {"ROR", [](auto& a, auto& b, auto&, auto&) { return a + " ROR " + b; },
+         [](u64 a, u64 b, u64) { return std::rotr(a, static_cast<int>(b & 63)); }},
+    };
+
+    const unsigned seed = seedFromEnvironment();
+    std::printf("ProgExact differential seed: %u (repeat with VANTREL_SEED=%u)\n", seed, seed);
+    std::mt19937_64 random(seed);
+    // Full-width values, and small ones, where carries and signs behave differently.
+    const auto operand = [&random] {
+        const u64 v = random();
+        return (v & 3) == 0 ? v >> (v % 64) : v;
+    };
+    for (const Operator& op : operators) {
+        for (int i = 0; i < 200; ++i) {
+            const u64 a = operand(), b = operand() | 1, c = operand() | 1;  // no zero divisors
+            const int base = (i % 3 == 0) ? 10 : (i % 3 == 1 ? 16 : 8);
+            const std::string entry =
+                op.entry(write(a, base), write(b, base), write(c, base), write(c % 40, base));
+            const std::string expected = write(op.expected(a, b, c), base);
+            ASSERT_EQ(equals(entry, base), expected)
+                << op.name << ": " << entry << " in base " << base << ", seed " << seed;
+        }
+    }
+}
+
+}  // namespace

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <cstdio>
+#include <random>
 #include <string>
 
 #include "engines/Diagnostics.h"
@@ -46,5 +49,38 @@ void BM_ProgUpdateSubDisplays(benchmark::State& bench, int base) {
 }
 BENCHMARK_CAPTURE(BM_ProgUpdateSubDisplays, base10, 10)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProgUpdateSubDisplays, base16, 16)->Unit(benchmark::kMicrosecond);
+
+// Programming mode's =, evaluated exactly: 1,001 full-width 64-bit values joined by 1,000 operators of
+// every kind (arithmetic, division into fractions, bit operators, shifts), written in the base.
+std::string thousandOperatorEntry(int base) {
+    constexpr std::array<const char*, 10> kOperators{"+", "*", "-", "&", "|", "/", "^", "<<", "%", ">>"};
+    std::mt19937_64 random(42);
+    const char* format = base == 16 ? "%llX" : "%llu";
+    char number[32];
+    std::snprintf(number, sizeof number, format, static_cast<unsigned long long>(random()));
+    std::string entry = number;
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(number, sizeof number, format, static_cast<unsigned long long>(random() | 1));
+        entry += kOperators[static_cast<std::size_t>(i) % kOperators.size()];
+        entry += number;
+    }
+    return entry;
+}
+
+void BM_ProgCalculateThousandOperators(benchmark::State& bench, int base) {
+    const std::string entry = thousandOperatorEntry(base);
+    vantrel::State state;
+    vantrel::DiagnosticLog log;
+    vantrel::ProgEngine engine(state, log);
+    state.base = base;
+    for (auto _ : bench) {
+        state.input = entry;
+        engine.calculate();
+        benchmark::DoNotOptimize(state.input.data());
+    }
+    if (state.input == "Error") bench.SkipWithError("the entry did not evaluate");
+}
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10, 10)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16, 16)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

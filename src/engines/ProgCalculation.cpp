@@ -84,7 +84,9 @@ std::string rewriteRotations(std::string_view text, int base) {
         }
         const std::size_t runEnd = hexRunEnd(text, i);
         const bool leftOk = (i == 0 || text[i - 1] != '.');
-        const auto leftEnd = leftOk ? rotationOperandEnd(text, i, base) : std::nullopt;
+        // Most runs are no rotation's operand: a cheap look for the space first.
+        const bool spaceFollows = runEnd < text.size() && whitespaceLength(text, runEnd) > 0;
+        const auto leftEnd = leftOk && spaceFollows ? rotationOperandEnd(text, i, base) : std::nullopt;
         std::uint64_t value = leftEnd ? digitsLow64(text.substr(i, *leftEnd - i), base) : 0;
         std::size_t pos = runEnd;
         bool rotated = false;
@@ -121,8 +123,11 @@ std::string runsToDecimal(std::string_view text, int base) {
         const std::size_t end = hexRunEnd(text, i);
         std::size_t digitsEnd = i;
         while (digitsEnd < end && isDigitOfBase(text[digitsEnd], base)) ++digitsEnd;
-        if (digitsEnd == i)
+        const std::string_view digits = text.substr(i, digitsEnd - i);
+        if (digits.empty())
             out += "NaN";
+        else if (digits.size() <= (base == 16 ? 16u : 21u))  // below 2^64: no big number needed
+            out += std::to_string(digitsLow64(digits, base));
         else
             out += mpz_class(std::string(text.substr(i, digitsEnd - i)), base).get_str(10);
         i = end;

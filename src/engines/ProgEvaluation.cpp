@@ -117,6 +117,25 @@ class Runner {
 
     // A number as the text writes it: digits, an optional point and digits, an optional exponent.
     bool readLiteral(std::string_view s, Value& v) {
+        // The common case, a plain integer of up to 38 digits (every 64-bit value): read in two
+        // machine-word halves, with no text or power of ten to build.
+        if (s.size() <= 38 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            const std::size_t split = s.size() > 19 ? s.size() - 19 : 0;
+            const auto readWord = [](std::string_view digits) {
+                unsigned long word = 0;
+                for (char c : digits) word = word * 10 + static_cast<unsigned long>(c - '0');
+                return word;
+            };
+            mpq_ptr q = v.exact.get_mpq_t();
+            mpz_set_ui(mpq_numref(q), readWord(s.substr(0, split)));
+            if (split > 0) {
+                mpz_ui_pow_ui(power_.get_mpz_t(), 10, 19);
+                mpz_mul(mpq_numref(q), mpq_numref(q), power_.get_mpz_t());
+            }
+            mpz_add_ui(mpq_numref(q), mpq_numref(q), readWord(s.substr(split)));
+            mpz_set_ui(mpq_denref(q), 1);
+            return true;
+        }
         const std::size_t point = std::min(s.find('.'), s.find_first_of("eE"));
         const std::size_t exponentAt = std::min(s.find_first_of("eE"), s.size());
         std::string digits(s.substr(0, point));
@@ -173,6 +192,8 @@ class Runner {
         return static_cast<std::int64_t>(static_cast<std::uint64_t>(mpz_get_ui(scratch_.get_mpz_t())));
     }
 
+    static bool isInteger(const Value& v) { return mpz_cmp_ui(v.exact.get_den_mpz_t(), 1) == 0; }
+
     static bool setInt64(Value& v, std::int64_t x) {
         mpq_set_si(v.exact.get_mpq_t(), x, 1);
         v.finite = true;
@@ -201,6 +222,16 @@ class Runner {
         if (!a.finite || !b.finite)
             return fail("arithmetic on " + formatNumber(a.finite ? b.special : a.special));
         const bool zeroDivisor = mpq_sgn(b.exact.get_mpq_t()) == 0;
+        const bool ring = code == Op::Code::Add || code == Op::Code::Subtract || code == Op::Code::Multiply;
+        if (ring && isInteger(a) && isInteger(b)) {
+            // Integers stay integers: no common denominator to find.
+            mpz_ptr x = mpq_numref(a.exact.get_mpq_t());
+            mpz_srcptr y = mpq_numref(b.exact.get_mpq_t());
+            if (code == Op::Code::Add) mpz_add(x, x, y);
+            if (code == Op::Code::Subtract) mpz_sub(x, x, y);
+            if (code == Op::Code::Multiply) mpz_mul(x, x, y);
+            return tooBig(x) ? fail(kTooBig) : true;
+        }
         switch (code) {
             case Op::Code::Add:
                 a.exact += b.exact;

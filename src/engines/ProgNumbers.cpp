@@ -6,13 +6,6 @@
 
 namespace vantrel::prog {
 
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
 std::size_t hexRunEnd(std::string_view text, std::size_t begin) {
     std::size_t end = begin;
     while (end < text.size() && isHexChar(text[end])) ++end;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,8 +14,21 @@
 // base with upper-case letters, no sign, no prefix and no leading zeros.
 namespace vantrel::prog {
 
-// The numeric value of 0-9, A-F, a-f; -1 for any other character.
-int hexDigitValue(char c);
+// The numeric value of 0-9, A-F, a-f; -1 for any other character. A table: every = scans the entry
+// for digit runs several times.
+inline constexpr auto kHexDigitValues = [] {
+    std::array<signed char, 256> values{};
+    values.fill(-1);
+    for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
+    for (int d = 0; d < 6; ++d) {
+        values['A' + d] = static_cast<signed char>(10 + d);
+        values['a' + d] = static_cast<signed char>(10 + d);
+    }
+    return values;
+}();
+inline int hexDigitValue(char c) {
+    return kHexDigitValues[static_cast<unsigned char>(c)];
+}
 inline bool isHexChar(char c) {
     return hexDigitValue(c) >= 0;
 }

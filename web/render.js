@@ -23,7 +23,7 @@ const element = (tag, className, text) => {
   return node;
 };
 
-// Two rows of eight groups of four cells; cell p shows bit 63 - p.
+// Two rows of eight groups of four cells; cell p shows bit 63 - p, and a click on it toggles that bit.
 function drawBits(bits) {
   const readout = byId('binaryDisplay');
   if (readout.childElementCount === 0) {
@@ -33,6 +33,8 @@ function drawBits(bits) {
         const groupNode = element('div', 'bin-group');
         for (let cell = 0; cell < 4; cell++) {
           const container = element('div', 'bin-bit-container');
+          container.dataset.action = 'toggleBit';
+          container.dataset.value = String(63 - (row * 32 + group * 4 + cell));
           container.appendChild(element('span', 'bin-bit', '0'));
           const label = BIT_LABELS.get(row * 32 + group * 4 + cell);
           if (label) container.appendChild(element('span', `bin-bit-label ${label[1]}`, label[0]));

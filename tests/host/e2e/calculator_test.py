@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The calculator end to end, in the real web view: keys clicked with the pointer, keys typed, window
-sizes per mode, the graph, the converter with its currency refresh from a local HTTPS service, a long
+sizes per mode, the bit readout's cells, the graph, the converter with its currency refresh from a local HTTPS service, a long
 history, transparency under a compositor, and the close box.
 Usage: calculator_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
 import http.server
@@ -91,6 +91,27 @@ class Calculator:
         self.settle()
 
 
+def bit_cells(calc):
+    """The bit readout's cells are keys: a click toggles that bit of the entry, in the current base."""
+    calc.choose_mode('programmer')
+    calc.pointer_click('#binaryDisplay [data-value="4"]')
+    calc.settle()
+    check('a click on bit 4 turns 3 into 19', calc.text('display') == '19', calc.text('display'))
+    calc.pointer_click('#btnBase16')
+    calc.pointer_click('#binaryDisplay [data-value="63"]')
+    calc.settle()
+    check('a click on bit 63 sets the top bit', calc.text('display') == '8000000000000013', calc.text('display'))
+    cells = calc.driver.script('return [...document.querySelectorAll("#binaryDisplay .bin-bit")]'
+                               '.map(bit => bit.textContent).join("")')
+    check('the readout shows the toggled bits', cells == '1' + '0' * 58 + '10011', cells)
+    cursor = calc.driver.script('return getComputedStyle(document.querySelector('
+                                '"#binaryDisplay [data-value=\'0\']")).cursor')
+    check('a bit cell shows the pointer of a key', cursor == 'pointer', cursor)
+    calc.pointer_click('#binaryDisplay [data-value="63"]')
+    calc.pointer_click('#btnBase10')
+    calc.settle()
+
+
 def calculator_session(desktop):
     driver, env = desktop.driver, desktop.env
     calc = Calculator(driver, env)
@@ -109,6 +130,8 @@ def calculator_session(desktop):
     subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
     calc.settle()
     check('typed 9/3 Enter shows 3', calc.text('display') == '3', calc.text('display'))
+
+    bit_cells(calc)
 
     for mode, (closed, opened) in MODE_SIZES.items():
         calc.choose_mode(mode)

@@ -59,7 +59,7 @@ build_sanitized() {
 
 build_fuzz() {
     configure build-fuzz clang-14 clang++-14 -DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF &&
-        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz
+        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz prog_calc_fuzz
 }
 
 # Runs a fuzz target on a fresh copy of its seed corpus; its chatter goes to a log, shown on failure.
@@ -97,6 +97,7 @@ long_inputs() {
     build-fuzz/fuzz/evaluator_fuzz "$dir"/* >"$dir/evaluator.log" 2>&1 || { tail -n 60 "$dir/evaluator.log"; return 1; }
     grep '^Executed' "$dir/evaluator.log"
     build-fuzz/fuzz/number_forms_fuzz "$dir"/* >"$dir/number-forms.log" 2>&1 || { tail -n 60 "$dir/number-forms.log"; return 1; }
+    build-fuzz/fuzz/prog_calc_fuzz "$dir"/* >"$dir/prog-calc.log" 2>&1 || { tail -n 60 "$dir/prog-calc.log"; return 1; }
 }
 
 stage "setup" bash scripts/setup.sh
@@ -107,5 +108,6 @@ stage "asan+ubsan tests" ctest --test-dir build-asan --output-on-failure -j"$job
 stage "fuzz build" build_fuzz
 stage "fuzz evaluator" fuzz_target evaluator_fuzz evaluator "$fuzz_seconds" -dict=fuzz/evaluator.dict
 stage "fuzz number forms" fuzz_target number_forms_fuzz number_forms $((fuzz_seconds / 2))
+stage "fuzz programming =" fuzz_target prog_calc_fuzz evaluator $((fuzz_seconds / 2)) -dict=fuzz/evaluator.dict
 stage "fuzz long inputs" long_inputs
 finish "all stages passed"

@@ -8,7 +8,7 @@ const SELECT_BOX_NAMES = {convCategoryBox: 'category', convFromBox: 'from', conv
 
 // Which keys to keep from the fields and the host; the model hands the page its table once, since the
 // decision has to be made here, synchronously, while the key event is still being dispatched.
-let withholding = {always: ['Enter', 'Escape'], whenNoFieldFocus: []};
+let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: []};
 
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();

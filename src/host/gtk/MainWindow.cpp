@@ -24,9 +24,11 @@ GdkPixbuf* iconPixbuf(const IconImage& icon) {
 
 WebKitSettings* pageSettings(const WindowSettings& settings) {
     WebKitSettings* page = webkit_settings_new();
-    // The page is a small, flat drawing: painting it on the CPU keeps the GPU (or, without one, Mesa's
-    // software GL) out of the web process, which starts sooner and holds about 50 MiB less.
-    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // Composited, as WebKit does by default. The page is transparent, and WebKit's non-composited
+    // renderer repaints only the damaged rectangles of its reused buffers without ever clearing them:
+    // wherever the drawing shrank (a panel hidden, a wrapped line undone) the old pixels would stay on
+    // screen. The compositor clears each frame.
+    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
     webkit_settings_set_enable_javascript(page, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(page, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(page, FALSE);

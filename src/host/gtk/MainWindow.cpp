@@ -103,6 +103,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
@@ -195,7 +196,18 @@ void MainWindow::minimizeWindow() {
 }
 
 void MainWindow::setLogicalSize(int width, int height) {
-    if (window_ != nullptr) gtk_window_resize(GTK_WINDOW(window_), width, height);
+    if (window_ == nullptr) return;
+    requestedSize_ = {width, height};
+    gtk_window_resize(GTK_WINDOW(window_), width, height);
+}
+
+gboolean MainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    const bool restored = (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) != 0 &&
+                          (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) == 0;
+    if (restored && me->requestedSize_ && me->window_ != nullptr)
+        gtk_window_resize(GTK_WINDOW(me->window_), me->requestedSize_->first, me->requestedSize_->second);
+    return FALSE;
 }
 
 bool MainWindow::startWindowDrag() {

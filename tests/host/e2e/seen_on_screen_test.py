@@ -112,37 +112,43 @@ def check_space_bar(desktop):
 
 # ---- 4. Runs of parentheses wrap ------------------------------------------------------------------------
 
-def check_parentheses(desktop, background):
+def check_nothing_drawn_right_of(desktop, background, selector, name):
+    """Right of the element and its 6-pixel shadow the window shows only the desktop; the capture is kept."""
     driver = desktop.driver
-    go_to(desktop, 'scientific', True)
-    keys(desktop, 'Escape')
-    before = rect_of(driver, '#display')
-    type_text(desktop, '(' * 40)  # wider than the display
-    wait_display(driver, '(' * 40)
     window = driver.rect()
     image = stable_capture(desktop, window)
-    image.save_png(os.path.join(desktop.output_dir, 'parentheses-display.png'))
+    image.save_png(os.path.join(desktop.output_dir, f'parentheses-{name}.png'))
     look = Look(image, window, background)
+    right = rect_of(driver, selector)['right']
+    strip = [(x, y) for x in range(int(right) + 7, window['width'], 2) for y in range(0, window['height'], 3)]
+    drawn = [p for p in strip if not look.is_background(*p)]
+    check(f'parentheses in the {name}: nothing drawn right of {selector}', strip and not drawn, drawn[:4])
+
+
+def check_parentheses(desktop, background):
+    driver = desktop.driver
+    go_to(desktop, 'basic', False)
+    keys(desktop, 'Escape')
+    before = rect_of(driver, '#display')
+    type_text(desktop, '(' * 20)  # wider than the display
+    wait_display(driver, '(' * 20)
     after = rect_of(driver, '#display')
     sideways = driver.script('return document.scrollingElement.scrollWidth - window.innerWidth')
     check('a run of "(" wraps in the display', after['width'] == before['width'] and after['height'] > before['height']
           and sideways <= 0, (before, after, sideways))
-    panel = rect_of(driver, '#historyDrawer')
-    strip = [(x, y) for x in range(int(panel['right']) + 7, window['width'], 3)
-             for y in range(0, window['height'], 5)]
-    drawn = [p for p in strip if not look.is_background(*p)]
-    check('nothing is drawn right of the History panel', strip and not drawn, drawn[:4])
+    check_nothing_drawn_right_of(desktop, background, '#calcWindow', 'display')
 
+    go_to(desktop, 'scientific', True)
     keys(desktop, 'Escape')
-    type_text(desktop, '(' * 20 + '1' + ')' * 20)
+    type_text(desktop, '(' * 40 + '1' + ')' * 40)  # forty "(" are wider than the History panel
     keys(desktop, 'Return')
     wait_display(driver, '1')
     entry = driver.script('const e = document.querySelector("#historyList .history-entry");'
-                          'const r = e.getBoundingClientRect();'
-                          'return [e.scrollWidth, e.clientWidth, r.height, e.textContent];')
+                          'return [e.scrollWidth, e.clientWidth, e.getBoundingClientRect().height];')
     sideways = driver.script('return document.scrollingElement.scrollWidth - window.innerWidth')
     check('a History entry of parentheses wraps inside the panel',
           entry[0] <= entry[1] and entry[2] > 30 and sideways <= 0, entry + [sideways])
+    check_nothing_drawn_right_of(desktop, background, '#historyDrawer', 'History')
     keys(desktop, 'Escape')
 
 

@@ -42,12 +42,12 @@ def type_text(desktop, text):
 
 # ---- 1. The see-through area after the drawing shrinks --------------------------------------------------
 
-def check_see_through_below(desktop, background, name):
+def check_see_through_below(desktop, background, name, slug):
     """Below the calculator and its shadow the window shows the desktop behind it; the capture is kept."""
     driver = desktop.driver
     window = driver.rect()
     image = stable_capture(desktop, window)
-    image.save_png(os.path.join(desktop.output_dir, f'shrink-{name}.png'))
+    image.save_png(os.path.join(desktop.output_dir, f'shrink-{slug}.png'))
     look = Look(image, window, background)
     calc = rect_of(driver, '#calcWindow')
     below = [(x, y) for x in range(0, window['width'], 4)
@@ -57,24 +57,35 @@ def check_see_through_below(desktop, background, name):
           f'{len(stale)} of {len(below)} points keep old pixels, first {stale[:3]}')
 
 
+def grow_then_clear(desktop, typed):
+    """Types an entry long enough to wrap, lets it reach the screen, then clears it with Escape."""
+    driver = desktop.driver
+    keys(desktop, 'Escape')
+    type_text(desktop, typed)
+    wait_display(driver, typed)
+    stable_capture(desktop, driver.rect())
+    keys(desktop, 'Escape')
+    wait_display(driver, '0')
+
+
 def check_shrinking(desktop, background):
     driver = desktop.driver
     go_to(desktop, 'programmer', False)
-    if not driver.script('return document.getElementById("binaryDisplay").classList.contains("hidden")'):
+    hidden = 'return document.getElementById("binaryDisplay").classList.contains("hidden")'
+    if not driver.script(hidden):
+        stable_capture(desktop, driver.rect())
         click_element(desktop, '#btnToggleBin')
-        wait_for(lambda: driver.script('return document.getElementById("binaryDisplay").classList'
-                                       '.contains("hidden")'), 5.0, 0.05)
-    check_see_through_below(desktop, background, 'hiding the bit readout')
+        wait_for(lambda: driver.script(hidden), 5.0, 0.05)
+    check_see_through_below(desktop, background, 'hiding the bit readout', 'bit-readout-hidden')
     click_element(desktop, '#btnToggleBin')  # shown again, as the mode starts
 
     go_to(desktop, 'basic', False)
-    keys(desktop, 'Escape')
-    type_text(desktop, '1234567890123456')
-    wait_display(driver, '1234567890123456')
-    stable_capture(desktop, driver.rect())  # the wrapped entry reaches the screen first
-    keys(desktop, 'Escape')
-    wait_display(driver, '0')
-    check_see_through_below(desktop, background, 'a wrapped entry cleared')
+    grow_then_clear(desktop, '1234567890123456')
+    check_see_through_below(desktop, background, 'a wrapped entry cleared', 'wrapped-entry-cleared')
+
+    go_to(desktop, 'convert', False)
+    grow_then_clear(desktop, '12345678901234567890')
+    check_see_through_below(desktop, background, 'wrapped converter rows cleared', 'converter-rows-cleared')
 
 
 # ---- 2. The Space bar -----------------------------------------------------------------------------------

@@ -9,8 +9,9 @@ packages=(
   libgmp-dev nlohmann-json3-dev
   # window shell: GTK 3, WebKitGTK, libsoup 3, Brotli
   libwebkit2gtk-4.1-dev libgtk-3-dev libsoup-3.0-dev libbrotli-dev glib-networking
-  # the lettering: Liberation Mono is metric-compatible with Courier New, which Debian does not ship
-  fonts-liberation2
+  # the lettering: Liberation Mono is metric-compatible with Courier New, which Debian does not ship;
+  # DejaVu Sans and DejaVu Sans Mono draw the keys' "⌫" and subscript digits
+  fonts-liberation2 fonts-dejavu-core
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev nodejs
   # window shell tests: web driver, virtual display and its tools, throw-away TLS certificate

@@ -1,6 +1,6 @@
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
-import {render} from './render.js';
+import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
 const GRAPH_FIELD_IDS = new Set(['graphEqLeft', 'graphEqRight', 'gXMin', 'gXMax', 'gYMin', 'gYMax']);
@@ -8,7 +8,7 @@ const SELECT_BOX_NAMES = {convCategoryBox: 'category', convFromBox: 'from', conv
 
 // Which keys to keep from the fields and the host; the model hands the page its table once, since the
 // decision has to be made here, synchronously, while the key event is still being dispatched.
-let withholding = {always: ['Enter', 'Escape'], whenNoFieldFocus: []};
+let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: []};
 
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();
@@ -56,6 +56,12 @@ document.addEventListener('click', (event) => {
   send({click});
 });
 
+// A pointer press leaves the keyboard focus where it was: a key that kept it would be pressed again by
+// the Space bar, and a graphing field keeps it while the keypad types into it.
+document.addEventListener('mousedown', (event) => {
+  if (event.target instanceof Element && event.target.closest('button, [data-action]')) event.preventDefault();
+});
+
 document.addEventListener('keydown', (event) => {
   const key = event.key;
   if (key.length !== 1 && !['Enter', 'Escape', 'Backspace'].includes(key) && !/^.$/u.test(key)) return;
@@ -77,6 +83,7 @@ document.addEventListener('focusout', (event) => {
 document.addEventListener('input', (event) => {
   const field = event.target;
   if (!GRAPH_FIELD_IDS.has(field.id)) return;
+  fitBoundField(field);
   editsInFlight.set(field.id, (editsInFlight.get(field.id) ?? 0) + 1);
   send({edit: {field: field.id, text: field.value}})
       .finally(() => editsInFlight.set(field.id, editsInFlight.get(field.id) - 1));

@@ -92,11 +92,17 @@ function stroke(context, style) {
   context.setLineDash([]);
 }
 
+// A bound field is 32 pixels wide but widens to show a longer bound ("-1000") whole.
+export function fitBoundField(field) {
+  if (field.classList.contains('bound-field')) field.style.width = `max(32px, ${field.value.length + 1}ch)`;
+}
+
 function drawGraph(graph, fieldIsBeingEdited) {
   for (const [member, id] of Object.entries(GRAPH_FIELDS)) {
     const field = byId(id);
     // The field being typed in keeps its text (and caret) until the model has seen every edit.
     if (!fieldIsBeingEdited(id) && field.value !== graph[member]) field.value = graph[member];
+    fitBoundField(field);
   }
   const drawing = graph.drawing;
   if (!drawing) return;

@@ -65,8 +65,13 @@ bool isNumberFieldText(std::string_view text) {
     return i == text.size();
 }
 
+bool isNumberFieldTextSoFar(std::string_view text) {
+    // A text on its way to a number ("-", "10.", "-0.", "1e-") becomes one when a digit follows.
+    return isNumberFieldText(text) || isNumberFieldText(std::string(text) + '1');
+}
+
 std::string acceptedFieldText(GraphField field, std::string_view edited) {
-    if (isBoundField(field)) return isNumberFieldText(edited) ? std::string(edited) : std::string();
+    if (isBoundField(field)) return isNumberFieldTextSoFar(edited) ? std::string(edited) : std::string();
     std::string line;
     line.reserve(edited.size());
     for (char c : edited)

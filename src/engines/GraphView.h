@@ -15,7 +15,7 @@ enum class GraphField { XMin, XMax, YMin, YMax, EqRight, EqLeft };
 std::string_view graphFieldId(GraphField field);
 std::optional<GraphField> graphFieldFromId(std::string_view id);
 
-// The four bound fields are numeric fields: they hold a number text or nothing.
+// The four bound fields are numeric fields: they hold a number text, the start of one, or nothing.
 bool isBoundField(GraphField field);
 
 // What a numeric field accepts: an optional "-", digits with an optional point and further digits (or a
@@ -23,8 +23,12 @@ bool isBoundField(GraphField field);
 // "-", "5.", "+5", " 5" and "1e" are not number texts; the empty text is accepted.
 bool isNumberFieldText(std::string_view text);
 
-// The text a field ends up holding after an edit: a bound field keeps only a number text and is left
-// empty otherwise; the single-line equation fields drop line breaks.
+// A number text, or the start of one that is still being keyed: "-", "10.", "-0.", "1e-".
+bool isNumberFieldTextSoFar(std::string_view text);
+
+// The text a field ends up holding after an edit: a bound field keeps a number text or the start of one
+// (plotting reads "-" as the default and "10." as 10) and is left empty otherwise; the single-line
+// equation fields drop line breaks.
 std::string acceptedFieldText(GraphField field, std::string_view edited);
 
 // What the graph panel shows; the engine's whole state.

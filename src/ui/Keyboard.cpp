@@ -5,7 +5,8 @@
 namespace vantrel {
 
 const WithholdingTable& withholdingTable() {
-    static const WithholdingTable table{{"Enter", "Escape"}, {"/", "*", "-", "+", "Backspace"}};
+    // "=" calculates like Enter, so a focused graphing field never receives it as text.
+    static const WithholdingTable table{{"Enter", "=", "Escape"}, {"/", "*", "-", "+", "^", "Backspace"}};
     return table;
 }
 
@@ -29,7 +30,7 @@ bool isValidInBase(std::string_view value, int base) {
 }
 
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base) {
-    if (key == "Enter") {
+    if (key == "Enter" || key == "=") {
         if (mode == Mode::Programmer) return Action{"calculateProg", {}};
         if (mode == Mode::Graphing) return Action{"plotGraph", {}};
         return Action{"calculate", {}};
@@ -46,6 +47,8 @@ std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mo
     }
     if (std::string_view(".+-*/()%").find(c) != std::string_view::npos)
         return Action{"append", std::string(key)};
+    // A power everywhere but Programming mode, where "^" is its XOR key's operator.
+    if (c == '^') return Action{"append", mode == Mode::Programmer ? "^" : "**"};
     if (mode == Mode::Programmer && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
         const char capital = c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
         return Action{"appendHex", std::string(1, capital)};

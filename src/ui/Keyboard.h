@@ -18,14 +18,15 @@ struct Action {
 // Keys kept from the focused field and from the host's own key handling. The page must decide this
 // synchronously in its key handler, so it receives these lists once instead of restating the rule.
 struct WithholdingTable {
-    std::vector<std::string> always;            // "Enter", "Escape"
-    std::vector<std::string> whenNoFieldFocus;  // "/", "*", "-", "+", "Backspace"
+    std::vector<std::string> always;            // "Enter", "=", "Escape"
+    std::vector<std::string> whenNoFieldFocus;  // "/", "*", "-", "+", "^", "Backspace"
 };
 const WithholdingTable& withholdingTable();
 
 bool isWithheld(std::string_view key, bool fieldFocused);
 
 // The action a key press produces, if any. key is the typed character, or "Enter", "Escape", "Backspace".
+// "=" is a second Enter; "^" is a power ("**"), or XOR in Programming mode.
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base);
 
 // The programmer keypad's letter keys: "A".."F" and "FF".

@@ -72,10 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
                     KeypadCase{"BackspaceRightEquation", GraphField::EqRight, "sin(x)*x", "<<", "sin(x)"},
                     KeypadCase{"EmptyStaysEmpty", GraphField::EqLeft, "", "<<", ""},
                     KeypadCase{"BoundTakesDigits", GraphField::XMax, "10", "5", "105"},
-                    // a bound field holds a number text or nothing
+                    // a bound field holds a number text, the start of one while it is keyed, or nothing
                     KeypadCase{"LetterEmptiesBound", GraphField::XMin, "-10", "x", ""},
-                    KeypadCase{"TrailingPointEmptiesBound", GraphField::YMax, "10", ".", ""},
-                    KeypadCase{"LoneMinusEmptiesBound", GraphField::YMin, "-10", "<<", ""},
+                    KeypadCase{"DecimalBound", GraphField::XMax, "10", ".5", "10.5"},
+                    KeypadCase{"NegativeBound", GraphField::XMax, "", "-5", "-5"},
+                    KeypadCase{"NegativeFractionBound", GraphField::YMax, "", "-0.25", "-0.25"},
+                    KeypadCase{"LoneMinusStays", GraphField::YMin, "-10", "<<", "-"},
+                    KeypadCase{"SecondMinusEmptiesBound", GraphField::YMin, "-", "-", ""},
                     KeypadCase{"BoundRefillsAfterEmpty", GraphField::YMin, "-10", "x12", "12"},
                     KeypadCase{"BackspaceWholeCharacter", GraphField::EqLeft, "y\u00E9", "<", "y"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -132,6 +135,24 @@ TEST(GraphBoundFields, AcceptOnlyNumberTexts) {
         {"Infinity", false}, {"0x10", false}, {"--5", false},
     };
     for (const auto& c : cases) EXPECT_EQ(isNumberFieldText(c.text), c.accepted) << '"' << c.text << '"';
+}
+
+TEST(GraphBoundFields, KeepTheStartOfANumberWhileItIsKeyed) {
+    for (const char* text : {"-", "10.", "-0.", ".", "1e", "1E-", "-10"})
+        EXPECT_TRUE(isNumberFieldTextSoFar(text)) << text;
+    for (const char* text : {"--", "+", "1-", "x", "1.2.", " 5", "1e5e"})
+        EXPECT_FALSE(isNumberFieldTextSoFar(text)) << text;
+}
+
+TEST_F(GraphFields, PlottingReadsAnUnfinishedBoundAsFarAsItGoes) {
+    engine.editField(GraphField::XMin, "-");
+    engine.editField(GraphField::XMax, "10.");
+    EXPECT_EQ(view().xMin, "-");
+    EXPECT_EQ(view().xMax, "10.");
+    engine.commit();
+    ASSERT_EQ(history.size(), 1u);
+    EXPECT_NE(history.entries().front().raw.find("X: -10 to 10"), std::string::npos)
+        << history.entries().front().raw;
 }
 
 // "PLOT": one history entry of three lines, the bounds as read (defaults for unreadable ones, no

@@ -32,11 +32,11 @@ TEST(WindowSize, PerModeAndHistoryPanel) {
 }
 
 TEST(Keyboard, Withholding) {
-    for (const char* key : {"Enter", "Escape"}) {
+    for (const char* key : {"Enter", "=", "Escape"}) {
         EXPECT_TRUE(isWithheld(key, true)) << key;
         EXPECT_TRUE(isWithheld(key, false)) << key;
     }
-    for (const char* key : {"/", "*", "-", "+", "Backspace"}) {
+    for (const char* key : {"/", "*", "-", "+", "^", "Backspace"}) {
         EXPECT_TRUE(isWithheld(key, false)) << key;
         EXPECT_FALSE(isWithheld(key, true)) << key;
     }
@@ -74,6 +74,14 @@ TEST(Keyboard, KeyActions) {
         {"Backspace", false, Mode::Basic, 10, Action{"backspace", {}}},
         {"Backspace", true, Mode::Graphing, 10, std::nullopt},
         {"Tab", false, Mode::Basic, 10, std::nullopt},
+        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode.
+        {"=", false, Mode::Basic, 10, Action{"calculate", {}}},
+        {"=", true, Mode::Graphing, 10, Action{"plotGraph", {}}},
+        {"=", false, Mode::Programmer, 16, Action{"calculateProg", {}}},
+        {"^", false, Mode::Scientific, 10, Action{"append", "**"}},
+        {"^", false, Mode::Graphing, 10, Action{"append", "**"}},
+        {"^", false, Mode::Programmer, 10, Action{"append", "^"}},
+        {"^", true, Mode::Graphing, 10, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyAction(c.key, c.focused, c.mode, c.base), c.expected)

@@ -76,9 +76,6 @@ std::optional<std::string> runWindowShell(const ShellConfiguration& configuratio
                                           const AppDescription& app) {
     g_set_prgname("vantrel-calc");
     g_set_application_name(app.productName.c_str());
-    // The page is a small flat drawing painted on the CPU; without accelerated compositing the web
-    // process draws it sooner. A value the user has set is left alone.
-    g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
     // No arguments reach GTK: the program takes no options.
     if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open a display");
 

@@ -24,9 +24,11 @@ GdkPixbuf* iconPixbuf(const IconImage& icon) {
 
 WebKitSettings* pageSettings(const WindowSettings& settings) {
     WebKitSettings* page = webkit_settings_new();
-    // The page is a small, flat drawing: painting it on the CPU keeps the GPU (or, without one, Mesa's
-    // software GL) out of the web process, which starts sooner and holds about 50 MiB less.
-    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    // Composited, as WebKit does by default. The page is transparent, and WebKit's non-composited
+    // renderer repaints only the damaged rectangles of its reused buffers without ever clearing them:
+    // wherever the drawing shrank (a panel hidden, a wrapped line undone) the old pixels would stay on
+    // screen. The compositor clears each frame.
+    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
     webkit_settings_set_enable_javascript(page, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(page, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(page, FALSE);
@@ -101,6 +103,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
+    g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
 
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
@@ -193,7 +196,18 @@ void MainWindow::minimizeWindow() {
 }
 
 void MainWindow::setLogicalSize(int width, int height) {
-    if (window_ != nullptr) gtk_window_resize(GTK_WINDOW(window_), width, height);
+    if (window_ == nullptr) return;
+    requestedSize_ = {width, height};
+    gtk_window_resize(GTK_WINDOW(window_), width, height);
+}
+
+gboolean MainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    const bool restored = (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) != 0 &&
+                          (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) == 0;
+    if (restored && me->requestedSize_ && me->window_ != nullptr)
+        gtk_window_resize(GTK_WINDOW(me->window_), me->requestedSize_->first, me->requestedSize_->second);
+    return FALSE;
 }
 
 bool MainWindow::startWindowDrag() {

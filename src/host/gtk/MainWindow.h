@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "host/AppDescription.h"
 #include "host/HostRequests.h"
@@ -50,6 +51,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
     static void onDestroy(GtkWidget*, gpointer self);
+    static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
     const AppDescription& app_;
     const WindowSettings& settings_;
@@ -62,6 +64,9 @@ class MainWindow final : public WindowControls, public ShellServices {
     // click cannot leave the window stuck to the pointer.
     std::optional<Press> press_;
     guint pendingClose_ = 0;
+    // The size last asked for. A maximised window keeps it for later: the window manager restores the
+    // size from before maximising, so it is asked for again once the window is restored.
+    std::optional<std::pair<int, int>> requestedSize_;
 };
 
 }  // namespace vantrel::gtk

@@ -88,11 +88,13 @@ class Driver:
 
 class Desktop:
     """A private X display with the test shell driven through WebKitWebDriver. With `compositor` an
-    xcompmgr runs first, so transparent windows really show what lies behind them."""
+    xcompmgr runs first, so transparent windows really show what lies behind them; with `window_manager`
+    openbox manages the windows (maximise, restore)."""
 
-    def __init__(self, binary, compositor=False):
+    def __init__(self, binary, compositor=False, window_manager=False):
         self.binary = os.path.abspath(binary)
         self.compositor = compositor
+        self.window_manager = window_manager
         self.processes = []
         self.folders = []
 
@@ -122,6 +124,15 @@ class Desktop:
             self.processes.append(subprocess.Popen(['xcompmgr'], env=self.env, stderr=subprocess.DEVNULL))
             if not wait_for(self.screen.composited, 5.0, 0.02):
                 raise RuntimeError('xcompmgr did not take over compositing')
+
+        if self.window_manager:
+            # openbox maximises and restores; it announces itself on the root window.
+            self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
+                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            if not wait_for(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
+                                                   capture_output=True, text=True).stdout.count('window id') > 0,
+                            10.0, 0.1):
+                raise RuntimeError('openbox did not start')
 
         self.port = free_port()
         self.driver_log = tempfile.TemporaryFile(mode='w+')

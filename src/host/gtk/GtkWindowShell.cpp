@@ -6,6 +6,7 @@
 
 #include "host/WindowShell.h"
 #include "host/gtk/MainWindow.h"
+#include "host/gtk/PlatformEnvironment.h"
 
 namespace vantrel {
 
@@ -79,6 +80,7 @@ std::optional<std::string> runWindowShell(const ShellConfiguration& configuratio
     // The page is a small flat drawing painted on the CPU; without accelerated compositing the web
     // process draws it sooner. A value the user has set is left alone.
     g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
+    gtk::preparePlatformEnvironment();
     // No arguments reach GTK: the program takes no options.
     if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open a display");
 

@@ -4,9 +4,10 @@
 #include <iostream>
 #include <memory>
 
+#include "host/PlatformEnvironment.h"
 #include "host/WindowShell.h"
 #include "host/gtk/MainWindow.h"
-#include "host/gtk/PlatformEnvironment.h"
+#include "host/gtk/TestShell.h"
 
 namespace vantrel {
 
@@ -80,7 +81,7 @@ std::optional<std::string> runWindowShell(const ShellConfiguration& configuratio
     // The page is a small flat drawing painted on the CPU; without accelerated compositing the web
     // process draws it sooner. A value the user has set is left alone.
     g_setenv("WEBKIT_DISABLE_COMPOSITING_MODE", "1", FALSE);
-    gtk::preparePlatformEnvironment();
+    preparePlatformEnvironment(gtk::kTestShell);
     // No arguments reach GTK: the program takes no options.
     if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open a display");
 

@@ -8,8 +8,8 @@
 #include "host/HostPageScript.h"
 #include "host/gtk/AppSchemeHandler.h"
 #include "host/gtk/PageGuards.h"
-#include "host/gtk/PlatformEnvironment.h"
 #include "host/gtk/TestShell.h"
+#include "host/gtk/WebProcessSandbox.h"
 
 namespace vantrel::gtk {
 

@@ -56,6 +56,17 @@ def driven_program(desktop):
     return None
 
 
+def environment_of(pid):
+    with open(f'/proc/{pid}/environ', 'rb') as f:
+        return dict(entry.decode(errors='replace').partition('=')[::2] for entry in f.read().split(b'\0') if entry)
+
+
+def refused(reply):
+    """A host reply ['err', text]; anything else (an answer, or WebDriver's error when the program died)
+    is not a refusal."""
+    return isinstance(reply, list) and reply[0] == 'err'
+
+
 def sandboxed(root):
     processes = web_processes(root)
     return bool(processes) and all(seccomp_mode(pid) == 2 for pid in processes)
@@ -75,18 +86,20 @@ def page_requests(desktop):
         const text = '{"op":"event","args":' + '['.repeat(depth) + ']'.repeat(depth) + '}';
         window.webkit.messageHandlers.vantrelHost.postMessage(text)
             .then(v => done(["ok", v]), e => done(["err", e.message]));''', timeout=60)
-    check('a 100,000-deep request is refused', reply and reply[0] == 'err', reply)
+    check('a 100,000-deep request is refused', refused(reply), reply)
     answer = driver.host('event', {'key': '7'})
-    check('the program answers after it', answer and answer[0] == 'ok' and
+    check('the program answers after it', isinstance(answer, list) and answer[0] == 'ok' and
           answer[1]['changed'].get('display') == '7', answer)
+    if not desktop.app_running():
+        return
 
     name = driver.host('x' * 5_000_000)
-    check('a 5 MB operation name is refused without being echoed', name[0] == 'err' and len(name[1]) < 100,
+    check('a 5 MB operation name is refused without being echoed', refused(name) and len(name[1]) < 100,
           len(str(name)))
 
     before = driver.rect()
     huge = driver.host('setLogicalSize', {'width': 16384, 'height': 16384})
-    check('a window larger than any mode needs is refused', huge[0] == 'err', huge)
+    check('a window larger than any mode needs is refused', refused(huge), huge)
     after = driver.rect()
     check('the window keeps its size', (after['width'], after['height']) == (before['width'], before['height']),
           (before, after))
@@ -113,6 +126,13 @@ def shipped_program(binary, env):
         with socket.socket() as probe:
             listening = probe.connect_ex(('127.0.0.1', inspector)) == 0
         check('no inspector listens although WEBKIT_INSPECTOR_HTTP_SERVER is set', not listening)
+        # What the program set for itself shows in the environment its web process was started with.
+        web = web_processes(program.pid)
+        seen = environment_of(web[0]) if web else {}
+        check('the web process sees no inspector variables and no shader cache',
+              web and not any(name.startswith('WEBKIT_INSPECTOR') for name in seen) and
+              seen.get('MESA_SHADER_CACHE_DISABLE') == 'true',
+              {k: v for k, v in seen.items() if k.startswith(('WEBKIT_INSPECTOR', 'MESA'))})
     finally:
         program.terminate()
         try:
@@ -155,7 +175,8 @@ def main():
     test_shell, shipped = (os.path.abspath(path) for path in sys.argv[1:3])
     with Desktop(test_shell) as desktop:
         page_requests(desktop)
-        desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
+        if desktop.app_running():
+            desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
         shipped_program(shipped, desktop.env)
         without_user_namespaces(shipped, desktop.env)
     return summary()

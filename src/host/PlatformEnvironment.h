@@ -1,8 +1,6 @@
 #pragma once
 
-#include <webkit2/webkit2.h>
-
-namespace vantrel::gtk {
+namespace vantrel {
 
 // Sets the process environment that GTK, WebKitGTK, Mesa and GLib read, before any of them starts:
 // - the shipped program drops WEBKIT_INSPECTOR_SERVER and WEBKIT_INSPECTOR_HTTP_SERVER, which would
@@ -11,20 +9,11 @@ namespace vantrel::gtk {
 // - Mesa's shader cache is turned off (it writes under the user's home) unless the user chose a cache
 //   setting of their own;
 // - without a session bus, D-Bus is not autolaunched (dbus-launch writes under $HOME and leaves a daemon
-//   behind); GLib then reports no bus and the program runs without one.
-void preparePlatformEnvironment();
+//   behind); GLib then finds no bus and the program runs without one.
+void preparePlatformEnvironment(bool keepInspectorVariables);
 
 // Whether this process may create a user namespace, which the web process's sandbox (bubblewrap) needs.
 // Tried in a short-lived child process, so this process is left as it was.
 bool userNamespacesAvailable();
 
-}  // namespace vantrel::gtk
-
-namespace vantrel::gtk {
-
-// Runs the context's web processes inside WebKit's sandbox (bubblewrap with a seccomp filter) where
-// user namespaces are available; elsewhere says on standard error that the page runs unsandboxed.
-// Must come before the context starts its first web process.
-void sandboxWebProcesses(WebKitWebContext* context);
-
-}  // namespace vantrel::gtk
+}  // namespace vantrel

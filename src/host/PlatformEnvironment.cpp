@@ -1,4 +1,4 @@
-#include "host/gtk/PlatformEnvironment.h"
+#include "host/PlatformEnvironment.h"
 
 #include <glib.h>
 #include <sched.h>
@@ -7,12 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <string>
 
-#include "host/gtk/TestShell.h"
-
-namespace vantrel::gtk {
+namespace vantrel {
 
 namespace {
 
@@ -31,8 +28,8 @@ bool sessionBusKnown() {
 
 }  // namespace
 
-void preparePlatformEnvironment() {
-    if constexpr (!kTestShell) {
+void preparePlatformEnvironment(bool keepInspectorVariables) {
+    if (!keepInspectorVariables) {
         g_unsetenv("WEBKIT_INSPECTOR_SERVER");
         g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
     }
@@ -56,15 +53,4 @@ bool userNamespacesAvailable() {
     return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void sandboxWebProcesses(WebKitWebContext* context) {
-    if (userNamespacesAvailable()) {
-        webkit_web_context_set_sandbox_enabled(context, TRUE);
-        return;
-    }
-    // WebKit would still try bubblewrap and its web process would die at once, leaving a blank window.
-    std::fprintf(stderr,
-                 "vantrel-calc: user namespaces are not available, so the page runs without WebKit's "
-                 "sandbox\n");
-}
-
-}  // namespace vantrel::gtk
+}  // namespace vantrel

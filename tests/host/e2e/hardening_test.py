@@ -149,7 +149,8 @@ def without_user_namespaces(binary, env):
     """Where user namespaces are unavailable WebKit's sandbox cannot start (bubblewrap fails and WebKit
     aborts): the program runs the page unsandboxed and says so. Simulated in a user namespace that
     allows no further ones, without capabilities."""
-    if subprocess.run(['unshare', '-U', '-r', 'true'], capture_output=True).returncode != 0:
+    if subprocess.run(['unshare', '-U', '-r', 'sh', '-c', 'echo 0 > /proc/sys/user/max_user_namespaces'],
+                      capture_output=True).returncode != 0:
         print('skip user namespaces cannot be simulated here')
         return
     command = ('echo 0 > /proc/sys/user/max_user_namespaces && '

@@ -4,7 +4,7 @@
 #   2. g++ build (build/) and every ctest test: unit tests, the Node.js comparisons, long inputs
 #   3. clang AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/) and the same tests
 #   4. libFuzzer build (build-fuzz/): each fuzz target on a fresh copy of its seed corpus, then the
-#      evaluator on a few megabyte-long inputs
+#      evaluator and the host's request handling on a few megabyte-long inputs
 # Exits non-zero at the first failing stage; the last line says which, or that all passed.
 # VANTREL_FUZZ_SECONDS sets the evaluator's fuzzing time (default 30; the number forms get half).
 set -euo pipefail
@@ -59,7 +59,7 @@ build_sanitized() {
 
 build_fuzz() {
     configure build-fuzz clang-14 clang++-14 -DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF &&
-        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz prog_calc_fuzz
+        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz prog_calc_fuzz host_requests_fuzz
 }
 
 # Runs a fuzz target on a fresh copy of its seed corpus; its chatter goes to a log, shown on failure.
@@ -98,6 +98,13 @@ long_inputs() {
     grep '^Executed' "$dir/evaluator.log"
     build-fuzz/fuzz/number_forms_fuzz "$dir"/* >"$dir/number-forms.log" 2>&1 || { tail -n 60 "$dir/number-forms.log"; return 1; }
     build-fuzz/fuzz/prog_calc_fuzz "$dir"/* >"$dir/prog-calc.log" 2>&1 || { tail -n 60 "$dir/prog-calc.log"; return 1; }
+    # Page requests as hostile script sends them: deep, huge, long names.
+    local requests=build-fuzz/run/long-requests
+    rm -rf "$requests" && mkdir -p "$requests" || return 1
+    { printf '{"op":"event","args":'; repeat '[' 100000; repeat ']' 100000; printf '}'; } >"$requests/deep-event"
+    { printf '{"op":"event","args":{"key":"'; repeat 7 1000000; printf '"}}'; } >"$requests/long-key"
+    { printf '{"op":"'; repeat x 1000000; printf '"}'; } >"$requests/long-operation"
+    build-fuzz/fuzz/host_requests_fuzz "$requests"/* >"$requests/host-requests.log" 2>&1 || { tail -n 60 "$requests/host-requests.log"; return 1; }
 }
 
 stage "setup" bash scripts/setup.sh
@@ -109,5 +116,6 @@ stage "fuzz build" build_fuzz
 stage "fuzz evaluator" fuzz_target evaluator_fuzz evaluator "$fuzz_seconds" -dict=fuzz/evaluator.dict
 stage "fuzz number forms" fuzz_target number_forms_fuzz number_forms $((fuzz_seconds / 2))
 stage "fuzz programming =" fuzz_target prog_calc_fuzz evaluator $((fuzz_seconds / 2)) -dict=fuzz/evaluator.dict
+stage "fuzz host requests" fuzz_target host_requests_fuzz host_requests $((fuzz_seconds / 2))
 stage "fuzz long inputs" long_inputs
 finish "all stages passed"

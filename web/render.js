@@ -71,8 +71,8 @@ function drawConvert(convert) {
   setText(byId('convCategoryTrigger'), convert.categoryTrigger);
   setText(byId('convFromTrigger'), convert.fromTrigger);
   setText(byId('convToTrigger'), convert.toTrigger);
-  fillMenu(byId('convFromMenu'), convert.fromMenu);
-  fillMenu(byId('convToMenu'), convert.toMenu);
+  if (convert.fromMenu) fillMenu(byId('convFromMenu'), convert.fromMenu);  // sent only when changed
+  if (convert.toMenu) fillMenu(byId('convToMenu'), convert.toMenu);
   for (const [name, id] of Object.entries(SELECT_BOXES)) {
     const box = byId(id);
     box.querySelector('.select-menu').classList.toggle('open', convert.openMenu === name);

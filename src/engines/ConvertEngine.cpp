@@ -194,8 +194,9 @@ void ConvertEngine::commit() {
 }
 
 void ConvertEngine::updateCurrencyRates() {
+    if (awaitingRates_) return;  // quick repeated choices put one request on the service, not many
     pendingRequests_.push_back(ratesAddress_);
-    ++outstandingRequests_;
+    awaitingRates_ = true;
 }
 
 std::vector<std::string> ConvertEngine::takeRatesRequests() {
@@ -203,8 +204,8 @@ std::vector<std::string> ConvertEngine::takeRatesRequests() {
 }
 
 void ConvertEngine::currencyRatesReceived(std::string_view body) {
-    if (outstandingRequests_ == 0) return;  // an outcome nobody asked for
-    --outstandingRequests_;
+    if (!awaitingRates_) return;  // an outcome nobody asked for
+    awaitingRates_ = false;
     RatesUpdate update = RatesParser::read(body);
     switch (update.kind) {
         case RatesUpdate::Kind::Replace:
@@ -220,8 +221,8 @@ void ConvertEngine::currencyRatesReceived(std::string_view body) {
 }
 
 void ConvertEngine::currencyRatesFailed(std::string_view description) {
-    if (outstandingRequests_ == 0) return;
-    --outstandingRequests_;
+    if (!awaitingRates_) return;
+    awaitingRates_ = false;
     diagnostics_.write("Failed to fetch currency rates: " + oneLine(description));
     finishCurrencyChoice();
 }

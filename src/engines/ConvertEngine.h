@@ -60,7 +60,8 @@ class ConvertEngine {
     void calculate();  // redraws the IN and OUT rows
     void commit();     // the = key: logs the conversion and puts the value into the entry
 
-    // Queues one request for fresh rates.
+    // Queues one request for fresh rates, unless one is already in flight: at most one request is out
+    // at a time, and a choice made meanwhile is finished by that request's outcome.
     void updateCurrencyRates();
     // The addresses the host should GET, in order; each request's outcome must come back through exactly
     // one of the two calls below.
@@ -85,7 +86,7 @@ class ConvertEngine {
     DiagnosticLog& diagnostics_;
     std::string ratesAddress_;
     std::vector<std::string> pendingRequests_;  // queued, not yet taken by the host
-    int outstandingRequests_ = 0;               // sent, outcome not yet reported
+    bool awaitingRates_ = false;                // a request is out, its outcome not yet reported
     UnitTable currencyTable_;
     ConvertView view_;
 };

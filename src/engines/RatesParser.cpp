@@ -1,5 +1,6 @@
 #include "engines/RatesParser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -52,14 +53,13 @@ RatesUpdate RatesParser::read(std::string_view body) {
     if (!rates->is_object()) return update;
 
     update.kind = RatesUpdate::Kind::Replace;
-    update.table.reserve(rates->size() + 1);
+    update.table.reserve(std::min(rates->size() + 1, kMaxCodes));
     update.table.push_back({"USD", 1});
     for (const auto& [code, rate] : rates->items()) {
-        const double factor = dollarsPerUnit(rate);
         if (code == "USD")
-            update.table.front().factor = factor;  // keeps its place at the top
-        else
-            update.table.push_back({code, factor});
+            update.table.front().factor = dollarsPerUnit(rate);  // keeps its place at the top
+        else if (code.size() <= kMaxCodeBytes && update.table.size() < kMaxCodes)
+            update.table.push_back({code, dollarsPerUnit(rate)});
     }
     return update;
 }

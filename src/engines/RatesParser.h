@@ -25,10 +25,15 @@ struct RatesUpdate {
 // factor 1 / rate (US dollars per unit). A rate that is not a positive finite number, or whose inverse is
 // not finite, keeps its code with a NaN factor, which the converter shows as "0.00".
 // Never throws; bodies above kMaxBodyBytes or nested deeper than kMaxNesting fail without being parsed.
+// The table keeps at most kMaxCodes codes (USD included), the first ones received; codes longer than
+// kMaxCodeBytes are left out. Real services list a few hundred short codes; every code travels to the
+// page in two menus, and each one is a menu item.
 class RatesParser {
   public:
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
     static constexpr int kMaxNesting = 64;
+    static constexpr std::size_t kMaxCodes = 1000;
+    static constexpr std::size_t kMaxCodeBytes = 32;
 
     static RatesUpdate read(std::string_view body);
 };

@@ -65,6 +65,9 @@ SchemeAnswer answerSchemeRequest(const AppDescription& app, std::string_view uri
     answer.found = true;
     answer.body = std::move(served->bytes);
     answer.contentType = served->contentType;
+    // The type is stated and must be believed: the web view never guesses one from the bytes.
+    answer.headers["Content-Type"] = answer.contentType;
+    answer.headers["X-Content-Type-Options"] = "nosniff";
     if (!app.security.contentSecurityPolicy.empty()) {
         answer.headers["Content-Security-Policy"] = app.security.contentSecurityPolicy;
     }

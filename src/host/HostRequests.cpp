@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engines/JsonDepth.h"
+
 namespace vantrel {
 
 namespace {
@@ -15,24 +17,28 @@ HostReply failure(std::string text) {
 }
 
 // A size member: a finite number from 1 to the limit, rounded to whole logical pixels.
-std::optional<int> sizeMember(const nlohmann::ordered_json& args, const char* name) {
+std::optional<int> sizeMember(const nlohmann::ordered_json& args, const char* name, int limit) {
     const auto it = args.find(name);
     if (it == args.end() || !it->is_number()) return std::nullopt;
     const double value = it->get<double>();
     if (!std::isfinite(value)) return std::nullopt;
     const double rounded = std::round(value);
-    if (rounded < 1 || rounded > HostRequestRouter::kMaxLogicalSize) return std::nullopt;
+    if (rounded < 1 || rounded > limit) return std::nullopt;
     return static_cast<int>(rounded);
 }
 
 }  // namespace
 
 HostReply HostRequestRouter::handle(const HostRequestOrigin& origin, std::string_view message) {
+    if (message.size() > kMaxRequestBytes) return failure("request too large");
+    if (jsonNestingExceeds(message, kMaxRequestNesting)) return failure("request nested too deeply");
     const nlohmann::ordered_json request = nlohmann::ordered_json::parse(message, nullptr, false);
     if (request.is_discarded() || !request.is_object()) return failure("malformed request");
     const auto op = request.find("op");
     if (op == request.end() || !op->is_string()) return failure("malformed request");
     const std::string name = op->get<std::string>();
+    // No operation has a long name; the refusal does not echo one back.
+    if (name.size() > kMaxOperationNameBytes) return failure("operation not found");
 
     const PermissionDecision decision = decideHostRequest(permissions_, name, origin);
     if (!decision.allowed) return failure(decision.refusal);
@@ -50,8 +56,8 @@ HostReply HostRequestRouter::handle(const HostRequestOrigin& origin, std::string
             return kDone;
         case HostOperation::setLogicalSize: {
             if (!args.is_object()) return failure("setLogicalSize needs a width and a height");
-            const auto width = sizeMember(args, "width");
-            const auto height = sizeMember(args, "height");
+            const auto width = sizeMember(args, "width", kMaxLogicalWidth);
+            const auto height = sizeMember(args, "height", kMaxLogicalHeight);
             if (!width || !height) return failure("setLogicalSize needs a width and a height");
             window_.setLogicalSize(*width, *height);
             return kDone;

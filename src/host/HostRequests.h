@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,7 +34,15 @@ using InterfaceEventHandler = std::function<HostReply(std::string_view argsJson)
 // Turns a page message {"op": NAME, "args": {...}} into a checked host operation.
 class HostRequestRouter {
   public:
-    static constexpr int kMaxLogicalSize = 16384;
+    // The largest window the interface asks for (Scientific mode with the History panel open); the page
+    // has no reason to ask for more, and a huge window costs the host hundreds of megabytes.
+    static constexpr int kMaxLogicalWidth = 920;
+    static constexpr int kMaxLogicalHeight = 760;
+    // Requests are small JSON texts; anything larger or deeper is refused before it is parsed, since the
+    // reader and writer recurse once per level and a page script can send any text it likes.
+    static constexpr std::size_t kMaxRequestBytes = 64 * 1024;
+    static constexpr int kMaxRequestNesting = 32;
+    static constexpr std::size_t kMaxOperationNameBytes = 64;
 
     HostRequestRouter(const PermissionSet& permissions, WindowControls& window)
         : permissions_(permissions), window_(window) {}

@@ -35,15 +35,17 @@ std::string InterfaceBridge::carryOut(const Effects& effects) {
             window_.minimizeWindow();
     }
     if (effects.ratesRequest)
-        rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(response); });
+        rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(std::move(response)); });
 
     // Console lines travel with the update: the page writes them to its own console.
     return jsonLine(stream_.next(model_, effects));
 }
 
-void InterfaceBridge::onRatesResponse(const RatesResponse& response) {
-    const vantrel::RatesOutcome outcome = response.ok ? vantrel::RatesOutcome{response.body, {}}
-                                                      : vantrel::RatesOutcome{std::nullopt, response.error};
+void InterfaceBridge::onRatesResponse(RatesResponse response) {
+    // The body is moved, never copied: it can be up to the client's limit.
+    const vantrel::RatesOutcome outcome =
+        response.ok ? vantrel::RatesOutcome{std::move(response.body), {}}
+                    : vantrel::RatesOutcome{std::nullopt, std::move(response.error)};
     sendToPage_(carryOut(model_.handle(outcome)));
 }
 

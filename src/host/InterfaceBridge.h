@@ -29,7 +29,7 @@ class InterfaceBridge {
 
   private:
     std::string carryOut(const Effects& effects);
-    void onRatesResponse(const RatesResponse& response);
+    void onRatesResponse(RatesResponse response);
 
     WindowControls& window_;
     PageSink sendToPage_;

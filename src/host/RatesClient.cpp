@@ -21,9 +21,16 @@ struct PendingRequest {
     GSource* timer = nullptr;
     bool timedOut = false;
     std::chrono::milliseconds timeLimit{};
+    std::size_t maxBodyBytes = 0;
+    SoupMessage* message = nullptr;
+    GInputStream* body = nullptr;  // the decoded body, once the headers have arrived
+    std::string received{};
 
     ~PendingRequest() {
         stopTimer();
+        g_cancellable_cancel(cancellable);  // a body still streaming stops here
+        if (body != nullptr) g_object_unref(body);
+        if (message != nullptr) g_object_unref(message);
         g_object_unref(cancellable);
     }
     void stopTimer() {
@@ -65,28 +72,69 @@ gboolean onTimeLimit(gpointer data) {
     return G_SOURCE_CONTINUE;  // the request's completion destroys the source
 }
 
-void onResponse(GObject* source, GAsyncResult* result, gpointer data) {
-    std::unique_ptr<PendingRequest> request(static_cast<PendingRequest*>(data));
-    request->stopTimer();
-    GError* error = nullptr;
-    GBytes* bytes = soup_session_send_and_read_finish(SOUP_SESSION(source), result, &error);
-    SoupMessage* message = soup_session_get_async_result_message(SOUP_SESSION(source), result);
+// The failure's description: the time limit when it struck, otherwise what went wrong.
+std::string failureText(const PendingRequest& request, const GError* error) {
+    if (request.timedOut) return "the request timed out after " + describeTimeLimit(request.timeLimit);
+    return error != nullptr ? error->message : "the request failed";
+}
 
-    RatesResponse outcome;
-    if (bytes != nullptr) {
-        gsize size = 0;
-        const auto* text = static_cast<const char*>(g_bytes_get_data(bytes, &size));
-        outcome.ok = true;
-        outcome.body.assign(text != nullptr ? text : "", size);
-        outcome.httpStatus = message != nullptr ? static_cast<int>(soup_message_get_status(message)) : 0;
-        g_bytes_unref(bytes);
-    } else if (request->timedOut) {
-        outcome.error = "the request timed out after " + describeTimeLimit(request->timeLimit);
-    } else {
-        outcome.error = error != nullptr ? error->message : "the request failed";
+void readNextChunk(std::unique_ptr<PendingRequest> request);
+
+void onChunk(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<PendingRequest> request(static_cast<PendingRequest*>(data));
+    GError* error = nullptr;
+    GBytes* chunk = g_input_stream_read_bytes_finish(G_INPUT_STREAM(source), result, &error);
+    if (chunk == nullptr) {
+        RatesResponse outcome = failedOutcome(failureText(*request, error));
+        if (error != nullptr) g_error_free(error);
+        finish(std::move(request), std::move(outcome));
+        return;
     }
-    if (error != nullptr) g_error_free(error);
-    finish(std::move(request), std::move(outcome));
+    gsize size = 0;
+    const auto* bytes = static_cast<const char*>(g_bytes_get_data(chunk, &size));
+    if (size == 0) {  // the end of the body
+        g_bytes_unref(chunk);
+        RatesResponse outcome;
+        outcome.ok = true;
+        outcome.httpStatus = static_cast<int>(soup_message_get_status(request->message));
+        outcome.body = std::move(request->received);
+        finish(std::move(request), std::move(outcome));
+        return;
+    }
+    if (size > request->maxBodyBytes - request->received.size()) {
+        g_bytes_unref(chunk);
+        finish(std::move(request), failedOutcome("the response is too large"));
+        return;
+    }
+    request->received.append(bytes, size);
+    g_bytes_unref(chunk);
+    readNextChunk(std::move(request));
+}
+
+void readNextChunk(std::unique_ptr<PendingRequest> request) {
+    PendingRequest* raw = request.release();
+    g_input_stream_read_bytes_async(raw->body, RatesClient::kReadChunkBytes, G_PRIORITY_DEFAULT,
+                                    raw->cancellable, &onChunk, raw);
+}
+
+void onHeaders(GObject* source, GAsyncResult* result, gpointer data) {
+    std::unique_ptr<PendingRequest> request(static_cast<PendingRequest*>(data));
+    GError* error = nullptr;
+    request->body = soup_session_send_finish(SOUP_SESSION(source), result, &error);
+    if (request->body == nullptr) {
+        RatesResponse outcome = failedOutcome(failureText(*request, error));
+        if (error != nullptr) g_error_free(error);
+        finish(std::move(request), std::move(outcome));
+        return;
+    }
+    const guint status = soup_message_get_status(request->message);
+    if (SOUP_STATUS_IS_REDIRECTION(status)) {
+        // Followed, a redirect could hand the table to plain HTTP or to another host.
+        finish(std::move(request), failedOutcome("the service redirected the request (status " +
+                                                 std::to_string(status) + "); redirects are not followed"));
+        return;
+    }
+    readNextChunk(std::move(request));
 }
 
 // Even an immediate failure arrives through the main loop, never inside fetchLatest itself.
@@ -158,6 +206,7 @@ std::string RatesClient::requestUri() const {
 void RatesClient::fetchLatest(RatesCallback done) {
     auto* request = new PendingRequest{&impl_->pending, std::move(done)};
     request->timeLimit = impl_->options.timeLimit;
+    request->maxBodyBytes = impl_->options.maxBodyBytes;
     impl_->pending.push_back(request);
 
     if (!impl_->setupError.empty()) {
@@ -170,14 +219,17 @@ void RatesClient::fetchLatest(RatesCallback done) {
         return;
     }
 
+    soup_message_add_flags(message, SOUP_MESSAGE_NO_REDIRECT);
+    request->message = message;
+
+    // One limit for the whole exchange: connecting, the headers and every chunk of the body.
     request->timer =
         g_timeout_source_new(static_cast<guint>(std::max<long long>(request->timeLimit.count(), 1)));
     g_source_set_callback(request->timer, &onTimeLimit, request, nullptr);
     g_source_attach(request->timer, g_main_context_get_thread_default());
 
-    soup_session_send_and_read_async(impl_->session, message, G_PRIORITY_DEFAULT, request->cancellable,
-                                     &onResponse, request);
-    g_object_unref(message);
+    soup_session_send_async(impl_->session, message, G_PRIORITY_DEFAULT, request->cancellable, &onHeaders,
+                            request);
 }
 
 }  // namespace vantrel

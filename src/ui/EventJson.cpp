@@ -12,6 +12,14 @@ using Json = nlohmann::json;
 using Result = std::variant<Event, std::string>;
 
 constexpr int kMaxNesting = 16;  // events are shallow; anything deeper is not one of ours
+// Action names, key names, values, box, item and field names are short words; a graphing field holds
+// what a person types. Longer texts are refused, and a refusal never repeats them.
+constexpr std::size_t kMaxWordBytes = 64;
+constexpr std::size_t kMaxFieldTextBytes = 4096;
+
+bool longerThan(const Json& text, std::size_t limit) {
+    return text.is_string() && text.get_ref<const std::string&>().size() > limit;
+}
 
 const Json* member(const Json& object, const char* name) {
     const auto it = object.find(name);
@@ -34,10 +42,12 @@ Result clickEvent(const Json& event, const Json& click) {
     if (!click.is_object()) return "\"click\" must be an object or null";
     const Json* action = member(click, "action");
     if (!action || !action->is_string()) return "a click needs an \"action\" text";
+    if (longerThan(*action, kMaxWordBytes)) return "a click's \"action\" is too long";
     ActionClick result{action->get<std::string>(), std::nullopt,
                        isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
     if (const Json* value = member(click, "value"); value && !value->is_null()) {
         if (!value->is_string()) return "a click's \"value\" must be text";
+        if (longerThan(*value, kMaxWordBytes)) return "a click's \"value\" is too long";
         result.value = value->get<std::string>();
     }
     return result;
@@ -47,6 +57,7 @@ Result clickEvent(const Json& event, const Json& click) {
 std::optional<std::string> readField(const Json& value, std::optional<GraphField>& field) {
     if (value.is_null()) return std::nullopt;
     if (!value.is_string()) return "a field must be named by its id";
+    if (longerThan(value, kMaxWordBytes)) return "a field id is too long";
     field = graphFieldFromId(value.get<std::string>());
     if (!field) return "unknown field \"" + value.get<std::string>() + "\"";
     return std::nullopt;
@@ -54,6 +65,7 @@ std::optional<std::string> readField(const Json& value, std::optional<GraphField
 
 Result keyEvent(const Json& event, const Json& key) {
     if (!key.is_string() || key.get<std::string>().empty()) return "\"key\" must be a non-empty text";
+    if (longerThan(key, kMaxWordBytes)) return "\"key\" is too long";
     KeyPress press{key.get<std::string>(), std::nullopt};
     if (const Json* focus = member(event, "focus")) {
         if (auto error = readField(*focus, press.focus)) return *error;
@@ -72,6 +84,7 @@ Result editEvent(const Json& edit) {
     const Json* field = member(edit, "field");
     const Json* text = member(edit, "text");
     if (!field || !text || !text->is_string()) return "an edit needs a \"field\" and a \"text\"";
+    if (longerThan(*text, kMaxFieldTextBytes)) return "an edit's \"text\" is too long";
     std::optional<GraphField> graphField;
     if (auto error = readField(*field, graphField)) return *error;
     if (!graphField) return "an edit needs a \"field\"";
@@ -82,11 +95,13 @@ Result selectEvent(const Json& select) {
     if (!select.is_object()) return "\"select\" must be an object";
     const Json* box = member(select, "box");
     if (!box || !box->is_string()) return "a select click needs a \"box\"";
+    if (longerThan(*box, kMaxWordBytes)) return "a select \"box\" is too long";
     const auto selectBox = selectBoxFromName(box->get<std::string>());
     if (!selectBox) return "unknown select box \"" + box->get<std::string>() + "\"";
     SelectClick result{*selectBox, std::nullopt};
     if (const Json* item = member(select, "item"); item && !item->is_null()) {
         if (!item->is_string()) return "a select item must be text";
+        if (longerThan(*item, kMaxWordBytes)) return "a select item is too long";
         result.item = item->get<std::string>();
     }
     return result;

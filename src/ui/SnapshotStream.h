@@ -16,7 +16,8 @@ namespace vantrel {
 //    "effects": {...}, "withheld": bool,
 //    "historyEdit": {"start": i, "remove": n, "insert": [shown texts]},   (when entries changed)
 //    "historySelected": index or null}                                     (when the selection changed)
-// The first update carries every member and the whole history as one insertion.
+// The first update carries every member the page reads and the whole history as one insertion. Within
+// "convert", "fromMenu" and "toMenu" are left out while they stay the same.
 class SnapshotStream {
   public:
     nlohmann::ordered_json next(const CalculatorModel& model, const Effects& effects);

@@ -142,10 +142,14 @@ TEST(AppScheme, AnswersOnlyItsOwnHostWithThePolicyHeader) {
     EXPECT_EQ(style.contentType, "text/css");
     EXPECT_EQ(style.body, *app.documents->lookupDocument("/style.css"));
     EXPECT_EQ(style.headers.at("Content-Security-Policy"), app.security.contentSecurityPolicy);
+    EXPECT_EQ(style.headers.at("Content-Type"), "text/css");
+    EXPECT_EQ(style.headers.at("X-Content-Type-Options"), "nosniff");
 
     const auto root = vantrel::answerSchemeRequest(app, "app://vantrel-calc");
     ASSERT_TRUE(root.found);
     EXPECT_EQ(root.contentType, "text/html");
+    EXPECT_EQ(root.headers.at("Content-Type"), "text/html");
+    EXPECT_EQ(root.headers.at("X-Content-Type-Options"), "nosniff");
 
     EXPECT_FALSE(vantrel::answerSchemeRequest(app, "app://elsewhere/style.css").found);
     EXPECT_FALSE(vantrel::answerSchemeRequest(app, "https://vantrel-calc/style.css").found);

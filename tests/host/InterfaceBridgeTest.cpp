@@ -72,3 +72,28 @@ TEST(InterfaceBridge, AReloadedPageGetsEverythingAgain) {
     EXPECT_TRUE(again["changed"].contains("prog"));
     EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});  // set up only once
 }
+
+TEST(InterfaceBridge, OverlongTextsAreRefusedWithoutBeingRepeated) {
+    Bridge b;
+    b.bridge.handleEvent(R"({"start": {}})");
+    const std::string word(65, 'x');
+    const std::string longText(4097, '1');
+    for (const std::string& event : {
+             R"({"click": {"action": ")" + word + R"("}})",
+             R"({"click": {"action": "append", "value": ")" + word + R"("}})",
+             R"({"key": ")" + word + R"("})",
+             R"({"focus": ")" + word + R"("})",
+             R"({"edit": {"field": "graphEqRight", "text": ")" + longText + R"("}})",
+             R"({"select": {"box": ")" + word + R"("}})",
+             R"({"select": {"box": "from", "item": ")" + word + R"("}})",
+         }) {
+        const HostReply reply = b.bridge.handleEvent(event);
+        EXPECT_FALSE(reply.ok) << event.substr(0, 40);
+        EXPECT_LT(reply.text.size(), 64u) << reply.text;
+    }
+    EXPECT_EQ(b.pushed.size(), 1u);  // nothing changed
+    EXPECT_TRUE(b.bridge
+                    .handleEvent(R"({"edit": {"field": "graphEqRight", "text": ")" + std::string(4096, '1') +
+                                 R"("}})")
+                    .ok);
+}

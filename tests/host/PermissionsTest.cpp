@@ -1,5 +1,6 @@
 #include "host/HostRequests.h"
 #include "host/PermissionSet.h"
+#include "ui/WindowSize.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,10 @@
 
 using vantrel::HostReply;
 using vantrel::HostRequestRouter;
+using vantrel::Mode;
 using vantrel::PermissionSet;
+using vantrel::WindowSize;
+using vantrel::windowSizeFor;
 
 namespace {
 
@@ -130,6 +134,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "null"},
         RouteCase{R"({"op":"setLogicalSize","args":{"width":299.6,"height":520.4}})", "size 300x520", true,
                   "null"},
+        RouteCase{R"({"op":"setLogicalSize","args":{"width":920,"height":760}})", "size 920x760", true,
+                  "null"},
+        RouteCase{R"({"op":"setLogicalSize","args":{"width":921,"height":520}})", nullptr, false, kSizeError},
+        RouteCase{R"({"op":"setLogicalSize","args":{"width":300,"height":761}})", nullptr, false, kSizeError},
+        RouteCase{R"({"op":"setLogicalSize","args":{"width":16384,"height":16384}})", nullptr, false,
+                  kSizeError},
         RouteCase{R"({"op":"setLogicalSize","args":{"width":0,"height":520}})", nullptr, false, kSizeError},
         RouteCase{R"({"op":"setLogicalSize","args":{"width":-300,"height":520}})", nullptr, false,
                   kSizeError},
@@ -148,6 +158,52 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{R"({"args":{}})", nullptr, false, "malformed request"},
         RouteCase{R"({"op":7})", nullptr, false, "malformed request"},
         RouteCase{"", nullptr, false, "malformed request"}));
+
+TEST(HostRequestRouter, EverySizeTheInterfaceAsksForIsAllowed) {
+    for (const Mode mode : {Mode::Basic, Mode::Scientific, Mode::Programmer, Mode::Graphing, Mode::Convert}) {
+        for (const bool historyOpen : {false, true}) {
+            const WindowSize size = windowSizeFor(mode, historyOpen);
+            EXPECT_LE(size.width, HostRequestRouter::kMaxLogicalWidth);
+            EXPECT_LE(size.height, HostRequestRouter::kMaxLogicalHeight);
+        }
+    }
+}
+
+// Page script can send any text: huge or deeply nested requests are refused before they are read, and
+// the refusal never echoes what was sent.
+TEST(HostRequestRouter, OversizedRequestsAreRefusedUnread) {
+    RecordingWindow window;
+    HostRequestRouter router(kGrants, window);
+    bool eventReached = false;
+    router.setInterfaceEventHandler([&](std::string_view) {
+        eventReached = true;
+        return HostReply{true, "{}"};
+    });
+    const auto nested = [](const char* before, std::size_t depth) {
+        return before + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    const std::string deepArgs = nested(R"({"op":"event","args":)", 30'000);  // under the size limit
+    const std::string deepOp = nested(R"({"op":)", 30'000);
+    const std::string hugeAndDeep = nested(R"({"op":"event","args":)", 100'000);
+    const std::string longName(HostRequestRouter::kMaxRequestBytes - 100, 'x');
+    struct Case {
+        std::string message;
+        const char* refusal;
+    };
+    const std::string padded = R"({"op":"closeWindow","pad":")" + std::string(1 << 20, ' ') + R"("})";
+    const std::string named = R"({"op":")" + longName + R"("})";
+    for (const Case& c : {Case{deepArgs, "request nested too deeply"},
+                          Case{deepOp, "request nested too deeply"}, Case{padded, "request too large"},
+                          Case{hugeAndDeep, "request too large"}, Case{named, "operation not found"}}) {
+        const HostReply reply = router.handle(kOwnPage, c.message);
+        EXPECT_FALSE(reply.ok);
+        EXPECT_EQ(reply.text, c.refusal);
+    }
+    EXPECT_FALSE(eventReached);
+    EXPECT_TRUE(window.calls.empty());
+    // The router still answers afterwards.
+    EXPECT_TRUE(router.handle(kOwnPage, R"({"op":"closeWindow"})").ok);
+}
 
 TEST(HostRequestRouter, RefusedRequestsNeverReachTheWindow) {
     RecordingWindow window;

@@ -325,15 +325,24 @@ TEST_F(ConvertTest, RefreshEndingAfterAnotherChoiceOnlyUpdatesTheTable) {
     EXPECT_EQ(engine.currencyTable().size(), 4u);
 }
 
-TEST_F(ConvertTest, EveryCurrencyChoiceAsksAgainAndEachOutcomeFinishesOne) {
+TEST_F(ConvertTest, ChoicesWhileARequestIsOutJoinItAndLaterOnesAskAgain) {
+    for (int i = 0; i < 500; ++i) {
+        engine.chooseCategory("currency");
+        engine.chooseCategory("weight");
+    }
     engine.chooseCategory("currency");
-    engine.chooseCategory("currency");
-    EXPECT_EQ(engine.takeRatesRequests().size(), 2u);
-    engine.currencyRatesReceived(kRatesBody);
-    engine.currencyRatesReceived(R"({"rates":{}})");
+    EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
+    EXPECT_EQ(engine.view().categoryTrigger, "Currency (Updating...)");
+    engine.currencyRatesReceived(R"({"rates":{}})");  // finishes the choice that joined
+    EXPECT_EQ(engine.view().categoryTrigger, "Currency");
     EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
     engine.currencyRatesReceived(kRatesBody);  // nothing was asked for: ignored
     EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
+
+    engine.chooseCategory("currency");  // the next choice after the outcome asks again
+    EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
+    engine.currencyRatesReceived(kRatesBody);
+    EXPECT_EQ(engine.view().fromMenu.size(), 4u);
 }
 
 TEST(UnitMenuOrder, ComparesUtf16CodeUnits) {

@@ -95,6 +95,21 @@ TEST(RatesParser, FactorsAreDollarsPerUnit) {
     EXPECT_EQ(RatesParser::read(R"({"rates":{"EUR":0.5,"EUR":0.25}})").table[1].factor, 4);
 }
 
+TEST(RatesParser, KeepsTheFirstThousandShortCodes) {
+    // 60,000 codes fit in a body under 1 MiB; each would be a menu item in two menus.
+    std::string body = R"({"rates":{")" + std::string(RatesParser::kMaxCodeBytes + 1, 'L') + R"(":2)";
+    for (int i = 0; i < 60'000; ++i) body += ",\"C" + std::to_string(i) + "\":2";
+    body += R"(,"USD":4}})";
+    ASSERT_LT(body.size(), RatesParser::kMaxBodyBytes);
+    const RatesUpdate update = RatesParser::read(body);
+    ASSERT_EQ(update.kind, Kind::Replace);
+    ASSERT_EQ(update.table.size(), RatesParser::kMaxCodes);
+    EXPECT_EQ(update.table.front().code, "USD");
+    EXPECT_EQ(update.table.front().factor, 0.25);  // a late USD still sets the dollar's own rate
+    EXPECT_EQ(update.table[1].code, "C0");         // the overlong code is left out
+    EXPECT_EQ(update.table.back().code, "C998");
+}
+
 TEST(RatesParser, UnusableRatesKeepTheirCodeWithNaNFactor) {
     // Never an infinite or negative factor: those would show as nonsense amounts instead of "0.00".
     const RatesUpdate update = RatesParser::read(

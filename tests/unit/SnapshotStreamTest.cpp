@@ -21,7 +21,8 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     CalculatorModel model("https://rates.test");
     SnapshotStream stream;
     const auto first = stream.next(model, model.start());
-    EXPECT_EQ(first["changed"].size(), viewJson(model).size());  // everything, once
+    EXPECT_EQ(first["changed"].size(), viewJson(model).size() - 1);  // everything the page reads, once
+    EXPECT_FALSE(first["changed"].contains("input"));                // "display" carries the entry
     EXPECT_FALSE(first.contains("historyEdit"));
 
     for (int i = 0; i < 10'000; ++i) {
@@ -32,9 +33,9 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     const auto bulk = stream.next(model, {});
     EXPECT_EQ(bulk["historyEdit"]["insert"].size(), 10'000u);
 
-    // A key press: the entry and its display, nothing of the history.
+    // A key press: the entry's display, nothing of the history.
     auto update = stream.next(model, model.handle(KeyPress{"7", std::nullopt}));
-    EXPECT_EQ(memberNames(update["changed"]), (std::vector<std::string>{"input", "display"}));
+    EXPECT_EQ(memberNames(update["changed"]), (std::vector<std::string>{"display"}));
     EXPECT_FALSE(update.contains("historyEdit"));
     EXPECT_FALSE(update.contains("historySelected"));
     EXPECT_LT(update.dump().size(), 400u);
@@ -54,4 +55,21 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
               nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
     EXPECT_EQ(update["historySelected"], nullptr);
     EXPECT_EQ(model.history().size(), 10'000u);
+}
+
+TEST(SnapshotStream, ConverterMenusTravelOnlyWhenTheyChange) {
+    CalculatorModel model("https://rates.test");
+    SnapshotStream stream;
+    stream.next(model, model.start());
+    stream.next(model, model.handle(ActionClick{"setMode", "convert", false}));
+
+    auto update = stream.next(model, model.handle(ActionClick{"append", "7", false}));
+    ASSERT_TRUE(update["changed"].contains("convert"));
+    EXPECT_FALSE(update["changed"]["convert"].contains("fromMenu"));
+    EXPECT_FALSE(update["changed"]["convert"].contains("toMenu"));
+    EXPECT_EQ(update["changed"]["convert"]["inText"], "7 CM");
+
+    update = stream.next(model, model.handle(SelectClick{SelectBox::Category, "data"}));
+    EXPECT_EQ(update["changed"]["convert"]["fromMenu"], model.convert().view().fromMenu);
+    EXPECT_EQ(update["changed"]["convert"]["toMenu"], model.convert().view().toMenu);
 }

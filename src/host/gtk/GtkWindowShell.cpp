@@ -4,8 +4,10 @@
 #include <iostream>
 #include <memory>
 
+#include "host/PlatformEnvironment.h"
 #include "host/WindowShell.h"
 #include "host/gtk/MainWindow.h"
+#include "host/gtk/TestShell.h"
 
 namespace vantrel {
 
@@ -76,6 +78,7 @@ std::optional<std::string> runWindowShell(const ShellConfiguration& configuratio
                                           const AppDescription& app) {
     g_set_prgname("vantrel-calc");
     g_set_application_name(app.productName.c_str());
+    preparePlatformEnvironment(gtk::kTestShell);
     // No arguments reach GTK: the program takes no options.
     if (!gtk_init_check(nullptr, nullptr)) return std::string("cannot open a display");
 

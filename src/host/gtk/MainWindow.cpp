@@ -9,6 +9,7 @@
 #include "host/gtk/AppSchemeHandler.h"
 #include "host/gtk/PageGuards.h"
 #include "host/gtk/TestShell.h"
+#include "host/gtk/WebProcessSandbox.h"
 
 namespace vantrel::gtk {
 
@@ -71,6 +72,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
 
     // Ephemeral: nothing of the page (storage, cache, cookies) is written to disk.
     context_ = webkit_web_context_new_ephemeral();
+    sandboxWebProcesses(context_);
     registerAppScheme(context_, app);
 
     contentManager_ = webkit_user_content_manager_new();
@@ -79,7 +81,9 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
         webkit_user_content_manager_add_script(contentManager_, script);
         webkit_user_script_unref(script);
     }
-    if constexpr (kTestShell) copyConsoleToStdout(contentManager_);
+#ifdef VANTREL_TEST_SHELL
+    copyConsoleToStdout(contentManager_);
+#endif
     const std::string handler(kHostMessageHandler);
     webkit_user_content_manager_register_script_message_handler_with_reply(contentManager_, handler.c_str(),
                                                                            nullptr);
@@ -91,7 +95,9 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
                                          "user-content-manager", contentManager_, "settings", page,
                                          "is-controlled-by-automation", gboolean(kTestShell), nullptr));
     g_object_unref(page);
-    if constexpr (kTestShell) allowAutomation(context_, view_, app);
+#ifdef VANTREL_TEST_SHELL
+    allowAutomation(context_, view_, app);
+#endif
     if (settings.transparent) {
         const GdkRGBA clear{0.0, 0.0, 0.0, 0.0};
         webkit_web_view_set_background_color(view_, &clear);

@@ -14,6 +14,9 @@ inline constexpr bool kTestShell = true;
 inline constexpr bool kTestShell = false;
 #endif
 
+#ifdef VANTREL_TEST_SHELL
+// Compiled into the test shell alone (TestShell.cpp is not part of the shipped program).
+
 // Name a WebDriver client gives as browserName to drive the test shell.
 inline constexpr const char* kAutomationBrowserName = "vantrel-calc";
 
@@ -23,5 +26,6 @@ void allowAutomation(WebKitWebContext* context, WebKitWebView* view, const AppDe
 // Copies the page's console.log, info, warn and error to standard output, one "CONSOLE <level> <text>" line
 // each, flushed at once.
 void copyConsoleToStdout(WebKitUserContentManager* contentManager);
+#endif
 
 }  // namespace vantrel::gtk

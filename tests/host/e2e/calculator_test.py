@@ -191,8 +191,8 @@ def long_history(driver):
     print(f'(10,000 calculations through the page took {time.monotonic() - started:.1f} s)')
     length, changed, edited, entries, display = reply
     check('10,000 history entries are listed', entries >= 10_000, entries)
-    check('a key press with a long history sends only the entry and its display',
-          sorted(changed) == ['display', 'input'] and not edited and length < 1000, reply)
+    check('a key press with a long history sends only the entry\'s display',
+          sorted(changed) == ['display'] and not edited and length < 1000, reply)
     check('the page shows the key', display == '17', display)
 
 

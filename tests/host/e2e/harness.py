@@ -65,9 +65,10 @@ class Driver:
     def script(self, source, *args):
         return self.call('POST', f'/session/{self.session}/execute/sync', {'script': source, 'args': list(args)})
 
-    def async_script(self, source, *args):
+    def async_script(self, source, *args, timeout=30):
         """Runs source with a completion callback as its last argument."""
-        return self.call('POST', f'/session/{self.session}/execute/async', {'script': source, 'args': list(args)})
+        return self.call('POST', f'/session/{self.session}/execute/async', {'script': source, 'args': list(args)},
+                         timeout=timeout)
 
     def host(self, op, args=None):
         """Sends one request through the host object; returns ['ok', value] or ['err', text]."""

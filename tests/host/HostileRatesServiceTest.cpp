@@ -1,0 +1,92 @@
+// The currency request against a service that answers as a hostile or broken one would: bodies that are
+// huge or inflate enormously, bodies that never end, redirects; and the bridge's one request in flight.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LocalRatesService.h"
+#include "host/InterfaceBridge.h"
+
+using vantrel::RatesClient;
+using vantrel::RatesResponse;
+using vantrel::test::Reply;
+
+namespace {
+
+class HostileRatesService : public vantrel::test::RatesClientTest {};
+
+// Generous bounds: a fault check on a loaded machine, not a benchmark. Read whole, each of these takes
+// the process past a gibibyte and the answer well past the time limit.
+TEST_F(HostileRatesService, HugeOrInflatingBodiesAreCutOffAtTheLimitWhileTheLoopRuns) {
+    for (const Reply reply : {Reply::gzipBomb, Reply::deflateBomb, Reply::brotliBomb, Reply::endlessBody}) {
+        service_->reply = reply;
+        service_->requests = 0;
+        fetch(*std::make_unique<RatesClient>(trustingOptions()));  // builds the service's body first
+        RatesClient client(trustingOptions());
+        const Measured measured = measuredFetch(client);
+        const int which = static_cast<int>(reply);
+        EXPECT_FALSE(measured.outcome.ok) << which;
+        EXPECT_EQ(measured.outcome.error, "the response is too large") << which;
+        EXPECT_LT(measured.seconds, 10.0) << which;
+        EXPECT_LT(measured.peakGrowthMiB, 200) << which;
+        EXPECT_LT(measured.longestStallSeconds, 2.0) << which;
+    }
+}
+
+TEST_F(HostileRatesService, TheTimeLimitCoversTheWholeBody) {
+    service_->reply = Reply::tricklingBody;
+    RatesClient::Options options = trustingOptions();
+    options.timeLimit = std::chrono::milliseconds(1000);
+    RatesClient client(options);
+    const RatesResponse outcome = fetch(client);
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.error, "the request timed out after 1 s");
+}
+
+TEST_F(HostileRatesService, RedirectsAreFailuresNeverFollowed) {
+    for (const Reply reply : {Reply::redirectToHttp, Reply::redirectToOtherHost, Reply::redirectLoop}) {
+        service_->reply = reply;
+        service_->requests = 0;
+        RatesClient client(trustingOptions());
+        const RatesResponse outcome = fetch(client);
+        EXPECT_FALSE(outcome.ok) << static_cast<int>(reply);
+        EXPECT_EQ(outcome.error,
+                  "the service redirected the request (status 302); redirects are not followed");
+        EXPECT_EQ(service_->requests, 1);
+    }
+}
+
+// The bridge as the program runs it, against a service that never answers: quick choices of the currency
+// category put one request on the service, and the choice after its outcome asks again.
+TEST_F(HostileRatesService, QuickCurrencyChoicesShareOneRequest) {
+    struct NoWindow : vantrel::WindowControls {
+        void closeWindow() override {}
+        void minimizeWindow() override {}
+        void setLogicalSize(int, int) override {}
+        bool startWindowDrag() override { return false; }
+        void toggleWindowMaximize() override {}
+    } window;
+    service_->reply = Reply::silence;
+    RatesClient::Options options = trustingOptions();
+    options.timeLimit = std::chrono::milliseconds(1500);
+    std::vector<std::string> pushed;
+    vantrel::InterfaceBridge bridge(
+        window, [&](std::string_view json) { pushed.emplace_back(json); }, options);
+    bridge.handleEvent(R"({"start": {}})");
+    bridge.handleEvent(R"({"click": {"action": "setMode", "value": "convert"}})");
+    for (int i = 0; i < 500; ++i) {
+        bridge.handleEvent(R"({"select": {"box": "category", "item": "currency"}})");
+        bridge.handleEvent(R"({"select": {"box": "category", "item": "length"}})");
+        if (i % 50 == 0) spinMainLoop(10);
+    }
+    spinMainLoop(3000);  // the request reaches the service and times out
+    EXPECT_EQ(service_->requests, 1);
+    EXPECT_NE(pushed.back().find("Failed to fetch currency rates: the request timed out"), std::string::npos);
+    bridge.handleEvent(R"({"select": {"box": "category", "item": "currency"}})");
+    spinMainLoop(300);
+    EXPECT_EQ(service_->requests, 2);
+}
+
+}  // namespace

@@ -172,7 +172,7 @@ void MainWindow::onDestroy(GtkWidget*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     me->window_ = nullptr;
     me->view_ = nullptr;
-    gtk_main_quit();
+    // The application ends by itself once its last window is gone.
 }
 
 void MainWindow::closeWindow() {

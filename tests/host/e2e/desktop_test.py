@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""The program as a desktop application: --version and --help, one instance per session (a second start
+shows the running window and ends at once with status 0), the window's class, and a start without any
+session bus. Usage: desktop_test.py PATH/TO/vantrel-calc"""
+import os
+import subprocess
+import sys
+import time
+
+from harness import Desktop, check, summary, wait_for
+
+TITLE = 'Vantrel Calc'
+
+
+def options(binary):
+    version = subprocess.run([binary, '--version'], capture_output=True, text=True, timeout=60)
+    check('--version prints the name and version and exits 0',
+          (version.returncode, version.stdout) == (0, 'Vantrel Calc 1.0.0\n'), version)
+    help_text = subprocess.run([binary, '--help'], capture_output=True, text=True, timeout=60)
+    check('--help prints the standard help and exits 0', help_text.returncode == 0 and
+          'Usage:' in help_text.stdout and '--version' in help_text.stdout, help_text)
+    no_display = subprocess.run([binary], capture_output=True, text=True, timeout=60,
+                                env={k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')})
+    check('without a display it ends with status 101 and one line',
+          no_display.returncode == 101 and no_display.stderr.count('\n') == 1, no_display)
+
+
+def window_property(desktop, window, name):
+    return subprocess.run(['xprop', '-id', window, name], env=desktop.env, capture_output=True,
+                          text=True).stdout.strip()
+
+
+def start(binary, desktop, *arguments):
+    return subprocess.Popen([binary, *arguments], env=desktop.env, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, text=True)
+
+
+def press_close_box(desktop, window):
+    geometry = dict(line.split('=') for line in subprocess.run(
+        ['xdotool', 'getwindowgeometry', '--shell', window], env=desktop.env, capture_output=True,
+        text=True).stdout.split())
+    desktop.xdotool('mousemove', int(geometry['X']) + 20, int(geometry['Y']) + 14, 'click', '1')
+
+
+def wait_status(process, seconds):
+    try:
+        return process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        return None
+
+
+def single_instance(binary):
+    with Desktop(None, session_bus=True, window_manager=True) as desktop:
+        first = start(binary, desktop)
+        try:
+            check('the first start opens the window', wait_for(lambda: len(desktop.visible_windows(TITLE)) == 1, 30.0),
+                  desktop.visible_windows(TITLE))
+            window = desktop.visible_windows(TITLE)[0]
+            check('the window class names the application as its desktop entry does',
+                  window_property(desktop, window, 'WM_CLASS') == 'WM_CLASS(STRING) = "vantrel-calc", "org.vantrel.Calc"',
+                  window_property(desktop, window, 'WM_CLASS'))
+            check('the window carries the application id',
+                  '"org.vantrel.Calc"' in window_property(desktop, window, '_GTK_APPLICATION_ID'),
+                  window_property(desktop, window, '_GTK_APPLICATION_ID'))
+            check('the window has an icon', '_NET_WM_ICON(CARDINAL)' in window_property(desktop, window, '_NET_WM_ICON'))
+
+            desktop.xdotool('windowminimize', window)
+            check('the window can be minimised', wait_for(lambda: not desktop.visible_windows(TITLE), 10.0))
+            second = start(binary, desktop, 'ignored-argument')
+            status = wait_status(second, 30.0)
+            check('a second start ends with status 0', status == 0, (status, second.stderr and second.stderr.read()))
+            check('the running window is shown again', wait_for(lambda: desktop.visible_windows(TITLE) == [window], 10.0),
+                  desktop.visible_windows(TITLE))
+            active = subprocess.run(
+                ['xdotool', 'getactivewindow'], env=desktop.env, capture_output=True, text=True).stdout.strip()
+            check('and takes the focus', active == window, (active, window))
+            time.sleep(1.0)
+            check('no second window opens', desktop.visible_windows(TITLE) == [window], desktop.visible_windows(TITLE))
+            check('the first program still runs', first.poll() is None)
+
+            desktop.xdotool('key', 'ctrl+q')
+            check('Ctrl+Q ends the running program with status 0', wait_status(first, 30.0) == 0, first.poll())
+        finally:
+            if first.poll() is None:
+                first.kill()
+
+
+def without_session_bus(binary):
+    """No bus to find another instance on: the program runs as a lone instance."""
+    with Desktop(None) as desktop:
+        program = start(binary, desktop)
+        try:
+            check('without a session bus the program still starts',
+                  wait_for(lambda: len(desktop.visible_windows(TITLE)) == 1, 30.0))
+            press_close_box(desktop, desktop.visible_windows(TITLE)[0])
+            check('its close box ends it with status 0', wait_status(program, 30.0) == 0, program.poll())
+        finally:
+            if program.poll() is None:
+                program.kill()
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    options(binary)
+    single_instance(binary)
+    without_session_bus(binary)
+    return summary()
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -34,10 +34,18 @@ struct ApplicationActions {
 void showAbout(ApplicationActions& actions) {
     if (actions.mainWindow == nullptr) return;
     const AppDescription& app = *actions.app;
-    GdkPixbuf* logo = gtk_window_get_icon(actions.mainWindow->window());
-    gtk_show_about_dialog(actions.mainWindow->window(), "program-name", app.productName.c_str(), "version",
-                          app.versionText.c_str(), "comments", app.packageDescription.c_str(), "logo", logo,
-                          "title", ("About " + app.productName).c_str(), nullptr);
+    GtkWindow* window = actions.mainWindow->window();
+    const std::string title = "About " + app.productName;
+    // The window's own icon, by name when it comes from the icon theme.
+    if (const char* iconName = gtk_window_get_icon_name(window)) {
+        gtk_show_about_dialog(window, "program-name", app.productName.c_str(), "version",
+                              app.versionText.c_str(), "comments", app.packageDescription.c_str(),
+                              "logo-icon-name", iconName, "title", title.c_str(), nullptr);
+    } else {
+        gtk_show_about_dialog(window, "program-name", app.productName.c_str(), "version",
+                              app.versionText.c_str(), "comments", app.packageDescription.c_str(), "logo",
+                              gtk_window_get_icon(window), "title", title.c_str(), nullptr);
+    }
 }
 
 void quitApplication(ApplicationActions& actions) {

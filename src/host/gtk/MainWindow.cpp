@@ -56,7 +56,11 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     gtk_window_set_decorated(window, settings.decorations);
     gtk_window_set_resizable(window, settings.resizable);
     gtk_window_set_deletable(window, settings.closable);
-    if (GdkPixbuf* icon = iconPixbuf(app.defaultIcon)) {
+    // The installed icon (every size, drawn from the same picture) when the icon theme has it; the
+    // compiled-in copy otherwise, e.g. when run from the build folder.
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), app.identifier.c_str())) {
+        gtk_window_set_icon_name(window, app.identifier.c_str());
+    } else if (GdkPixbuf* icon = iconPixbuf(app.defaultIcon)) {
         gtk_window_set_icon(window, icon);
         g_object_unref(icon);
     }

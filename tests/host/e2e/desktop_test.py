@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The program as a desktop application: --version and --help, one instance per session (a second start
 shows the running window and ends at once with status 0), the window's class, and a start without any
-session bus. Usage: desktop_test.py PATH/TO/vantrel-calc"""
+session bus. Usage: desktop_test.py PATH/TO/vantrel-calc [--installed]
+With --installed the program is the one a package installed: its window shows the icon theme's icon."""
 import os
+import re
 import subprocess
 import sys
 import time
@@ -49,7 +51,13 @@ def wait_status(process, seconds):
         return None
 
 
-def single_instance(binary):
+def icon_sizes(desktop, window):
+    """The sizes in the window's _NET_WM_ICON, e.g. ['16 x 16', '32 x 32']."""
+    text = window_property(desktop, window, '_NET_WM_ICON')
+    return re.findall(r'Icon \((\d+ x \d+)\)', text)
+
+
+def single_instance(binary, installed):
     with Desktop(None, session_bus=True, window_manager=True) as desktop:
         first = start(binary, desktop)
         try:
@@ -62,7 +70,12 @@ def single_instance(binary):
             check('the window carries the application id',
                   '"org.vantrel.Calc"' in window_property(desktop, window, '_GTK_APPLICATION_ID'),
                   window_property(desktop, window, '_GTK_APPLICATION_ID'))
-            check('the window has an icon', '_NET_WM_ICON(CARDINAL)' in window_property(desktop, window, '_NET_WM_ICON'))
+            sizes = icon_sizes(desktop, window)
+            if installed:
+                # The theme offers the icon at several sizes; the compiled-in copy has only 32.
+                check('the window shows the installed icon', len(sizes) > 1 and '32 x 32' in sizes, sizes)
+            else:
+                check('the window has an icon', '32 x 32' in sizes, sizes)
 
             desktop.xdotool('windowminimize', window)
             check('the window can be minimised', wait_for(lambda: not desktop.visible_windows(TITLE), 10.0))
@@ -101,8 +114,9 @@ def without_session_bus(binary):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
+    installed = '--installed' in sys.argv[2:]
     options(binary)
-    single_instance(binary)
+    single_instance(binary, installed)
     without_session_bus(binary)
     return summary()
 

@@ -106,11 +106,13 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
 
+    if (settings.transparent) inputShape_ = std::make_unique<InputShape>(window_, view_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 }
 
 MainWindow::~MainWindow() {
+    inputShape_.reset();
     if (pendingClose_ != 0) g_source_remove(pendingClose_);
     if (window_ != nullptr) {
         g_signal_handlers_disconnect_by_data(window_, this);
@@ -129,6 +131,7 @@ void MainWindow::load() {
 void MainWindow::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     // Shown only now: an unmapped view already lays the page out, so it appears drawn rather than blank.
+    if (event == WEBKIT_LOAD_FINISHED && me->inputShape_) me->inputShape_->refresh();
     if (event == WEBKIT_LOAD_FINISHED && me->settings_.visible && !gtk_widget_get_visible(me->window_)) {
         gtk_widget_show(me->window_);
         if (me->settings_.focus) gtk_window_present(GTK_WINDOW(me->window_));
@@ -174,6 +177,7 @@ gboolean MainWindow::onScriptMessage(WebKitUserContentManager*, JSCValue* value,
 
 void MainWindow::onDestroy(GtkWidget*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
+    me->inputShape_.reset();
     me->window_ = nullptr;
     me->view_ = nullptr;
     // The application ends by itself once its last window is gone.
@@ -231,6 +235,8 @@ void MainWindow::sendToPage(std::string_view json) {
     const std::string script = "window.vantrelHost && window.vantrelHost.deliver(" + literal + ");";
     webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                         nullptr, nullptr, nullptr, nullptr);
+    // An update can change what the page draws: the mode, the History panel, a longer display.
+    if (inputShape_) inputShape_->refresh();
 }
 
 }  // namespace vantrel::gtk

@@ -3,12 +3,14 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "host/AppDescription.h"
 #include "host/HostRequests.h"
 #include "host/WindowShell.h"
+#include "host/gtk/InputShape.h"
 
 namespace vantrel::gtk {
 
@@ -62,6 +64,8 @@ class MainWindow final : public WindowControls, public ShellServices {
     // click cannot leave the window stuck to the pointer.
     std::optional<Press> press_;
     guint pendingClose_ = 0;
+    // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
+    std::unique_ptr<InputShape> inputShape_;
 };
 
 }  // namespace vantrel::gtk

@@ -104,7 +104,17 @@ function drawGraph(graph, fieldIsBeingEdited) {
   }
   const drawing = graph.drawing;
   if (!drawing) return;
-  const context = byId('graphCanvas').getContext('2d');
+  // One backing pixel per device pixel: on a HiDPI screen the plot stays as sharp as the rest.
+  const canvas = byId('graphCanvas');
+  const ratio = window.devicePixelRatio || 1;
+  const backingWidth = Math.round(drawing.width * ratio);
+  const backingHeight = Math.round(drawing.height * ratio);
+  if (canvas.width !== backingWidth || canvas.height !== backingHeight) {
+    canvas.width = backingWidth;
+    canvas.height = backingHeight;
+  }
+  const context = canvas.getContext('2d');
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.fillStyle = drawing.fill;
   context.fillRect(0, 0, drawing.width, drawing.height);
   context.beginPath();

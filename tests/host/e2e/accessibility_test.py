@@ -89,9 +89,10 @@ def run(pyatspi, desktop):
         a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'menu item')] ==
         ['Basic', 'Scientific', 'Programming', 'Graphing', 'Convert', 'History'], 10.0))
     activate(find('Scientific', 'menu item'))
-    check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= {
-        a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'push button')}, 10.0),
-          KEY_NAMES - {a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'push button')})
+    def button_names():
+        return {a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'push button')}
+    check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= button_names(), 10.0),
+          KEY_NAMES - button_names())
     unnamed = [a.getAttributes() for a in pyatspi.findAllDescendants(
         document, lambda a: a.getRoleName() in ('push button', 'toggle button') and not a.name)]
     check('no key is without a name', not unnamed, unnamed)

@@ -61,8 +61,8 @@ def main():
 
         calc_box = boxes()[0]
         window = driver.rect()
-        check('the window is wider than the calculator and its shadow', window['x'] + window['width'] > beside(calc_box)[0],
-              (window, calc_box))
+        check('the window is wider than the calculator and its shadow',
+              window['x'] + window['width'] > beside(calc_box)[0], (window, calc_box))
         check('a click beside the calculator reaches the window behind',
               wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
         calc.pointer_click('.keys-standard [data-value="7"]')
@@ -81,7 +81,8 @@ def main():
 
         calc.choose_mode('basic')
         wait_for(lambda: calc.size() == (300, 520), 10.0)
-        check('back in Basic mode the gap passes clicks again', wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
+        check('back in Basic mode the gap passes clicks again',
+              wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
 
         calc.pointer_click('#menuToggle')
         calc.settle()

@@ -65,7 +65,8 @@ def single_instance(binary, installed):
                   desktop.visible_windows(TITLE))
             window = desktop.visible_windows(TITLE)[0]
             check('the window class names the application as its desktop entry does',
-                  window_property(desktop, window, 'WM_CLASS') == 'WM_CLASS(STRING) = "vantrel-calc", "org.vantrel.Calc"',
+                  window_property(desktop, window, 'WM_CLASS') ==
+                  'WM_CLASS(STRING) = "vantrel-calc", "org.vantrel.Calc"',
                   window_property(desktop, window, 'WM_CLASS'))
             check('the window carries the application id',
                   '"org.vantrel.Calc"' in window_property(desktop, window, '_GTK_APPLICATION_ID'),
@@ -82,7 +83,8 @@ def single_instance(binary, installed):
             second = start(binary, desktop, 'ignored-argument')
             status = wait_status(second, 30.0)
             check('a second start ends with status 0', status == 0, (status, second.stderr and second.stderr.read()))
-            check('the running window is shown again', wait_for(lambda: desktop.visible_windows(TITLE) == [window], 10.0),
+            check('the running window is shown again',
+                  wait_for(lambda: desktop.visible_windows(TITLE) == [window], 10.0),
                   desktop.visible_windows(TITLE))
             active = subprocess.run(
                 ['xdotool', 'getactivewindow'], env=desktop.env, capture_output=True, text=True).stdout.strip()

@@ -92,11 +92,13 @@ class Desktop:
     openbox; `session_bus` gives the desktop a D-Bus session bus of its own (single-instance programs and
     the accessibility bus need one). Without a binary no web driver starts."""
 
-    def __init__(self, binary, compositor=False, session_bus=False, window_manager=False):
+    def __init__(self, binary, compositor=False, session_bus=False, window_manager=False,
+                 screen_size='1024x768'):
         self.binary = os.path.abspath(binary) if binary else None
         self.compositor = compositor
         self.session_bus = session_bus
         self.window_manager = window_manager
+        self.screen_size = screen_size
         self.processes = []
         self.folders = []
 
@@ -110,8 +112,8 @@ class Desktop:
 
     def _start(self):
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten',
-                                 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{self.screen_size}x24',
+                                 '-nolisten', 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -153,9 +155,9 @@ class Desktop:
 
     def _start_session_bus(self):
         read_end, write_end = os.pipe()
-        bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--nopidfile', f'--print-address={write_end}'],
-                               pass_fds=[write_end], env=self.env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
+        bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--nopidfile',
+                                f'--print-address={write_end}'], pass_fds=[write_end], env=self.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.processes.append(bus)
         os.close(write_end)
         with os.fdopen(read_end) as address:

@@ -4,7 +4,9 @@ found on the bus, every key has a name that says what it does, the key named "Se
 through AT-SPI and the display's accessible text reads "7"; the display is a live region, and the mode
 menu, the programmer controls, the select boxes and the History panel expose their roles and states.
 Runs the shipped program on a private display with its own session bus (which starts the accessibility
-bus). Needs the system's Python with pyatspi. Usage: accessibility_test.py PATH/TO/vantrel-calc"""
+bus). Then, in the test shell, the key that Tab reaches shows the keyboard focus mark.
+Needs the system's Python with pyatspi.
+Usage: accessibility_test.py PATH/TO/vantrel-calc PATH/TO/vantrel-calc-testshell"""
 import os
 import subprocess
 import sys
@@ -34,7 +36,22 @@ def main():
         finally:
             program.terminate()
             program.wait(30)
+    keyboard_focus(os.path.abspath(sys.argv[2]))
     return summary()
+
+
+def keyboard_focus(test_shell):
+    with Desktop(test_shell) as desktop:
+        driver = desktop.driver
+        wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0)
+        desktop.xdotool('key', 'Tab')
+        focus = 'const e = document.activeElement; const style = getComputedStyle(e);' \
+                'return [e.getAttribute("aria-label"), e.matches(":focus-visible"), style.outlineStyle,' \
+                '        style.outlineColor, style.outlineWidth];'
+        check('Tab puts the keyboard focus on the first key, and its mark shows',
+              wait_for(lambda: driver.script(focus)[:3] == ['Backspace', True, 'dashed'], 10.0), driver.script(focus))
+        check('the mark is black and 2 pixels wide', driver.script(focus)[3:] == ['rgb(0, 0, 0)', '2px'],
+              driver.script(focus))
 
 
 def run(pyatspi, desktop):

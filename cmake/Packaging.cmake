@@ -10,6 +10,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Vantrel Calc draws a retro black-and-white calculator in its own frameless window, with Basic,\n"
     "Scientific, Programming (64-bit integers in base 8, 10 or 16), Graphing and Convert (units of\n"
     "fourteen categories, with live currency rates) modes and a History panel.")
+# A Debian package lives under /usr whatever the build's own install prefix. It is installed into the
+# package's staging folder through DESTDIR, so install rules see that real prefix.
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

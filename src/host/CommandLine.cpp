@@ -8,8 +8,17 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kAnsweredOptions = {
-    "--version", "--help", "-h", "-?", "--help-all", "--help-gapplication", "--help-gtk",
+constexpr std::array<std::string_view, 8> kAnsweredOptions = {
+    "--version",
+    "--help",
+    "-h",
+    "-?",
+    "--help-all",
+    "--help-gapplication",
+    "--help-gtk",
+    // How D-Bus starts the program for a desktop that activates it by its name: it then waits for the
+    // desktop's request to show its window.
+    "--gapplication-service",
 };
 
 // GTK's own standard option, listed in the help: which X display to open.

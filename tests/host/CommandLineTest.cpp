@@ -22,6 +22,11 @@ TEST(CommandLine, KeepsOnlyTheVersionAndTheStandardHelp) {
               (Arguments{"vantrel-calc", "-h", "-?", "--help-all", "--help-gapplication", "--help-gtk"}));
 }
 
+TEST(CommandLine, KeepsTheSwitchDBusActivationStartsWith) {
+    EXPECT_EQ(kept({"/usr/bin/vantrel-calc", "--gapplication-service"}),
+              (Arguments{"/usr/bin/vantrel-calc", "--gapplication-service"}));
+}
+
 TEST(CommandLine, KeepsGtksDisplayOptionWithItsValue) {
     EXPECT_EQ(kept({"vantrel-calc", "--display=:3"}), (Arguments{"vantrel-calc", "--display=:3"}));
     EXPECT_EQ(kept({"vantrel-calc", "--display", ":3", "x"}), (Arguments{"vantrel-calc", "--display", ":3"}));
@@ -31,8 +36,7 @@ TEST(CommandLine, KeepsGtksDisplayOptionWithItsValue) {
 
 TEST(CommandLine, DropsEverythingElseSoItChangesNothing) {
     // Files, unknown options, GTK's and GApplication's service switches, option values glued on.
-    EXPECT_EQ(kept({"vantrel-calc", "notes.txt", "--frobnicate", "--displays=:9", "--gapplication-service",
-                    "--version=2", "-v"}),
+    EXPECT_EQ(kept({"vantrel-calc", "notes.txt", "--frobnicate", "--displays=:9", "--version=2", "-v"}),
               Arguments{"vantrel-calc"});
     EXPECT_EQ(kept({"vantrel-calc", "--", "--version"}), Arguments{"vantrel-calc"});
     EXPECT_EQ(kept({"vantrel-calc", "x", "--version", "y"}), (Arguments{"vantrel-calc", "--version"}));

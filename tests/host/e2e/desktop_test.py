@@ -2,7 +2,8 @@
 """The program as a desktop application: --version and --help, one instance per session (a second start
 shows the running window and ends at once with status 0), the window's class, and a start without any
 session bus. Usage: desktop_test.py PATH/TO/vantrel-calc [--installed]
-With --installed the program is the one a package installed: its window shows the icon theme's icon."""
+With --installed the program is the one a package installed: its window shows the icon theme's icon, and
+D-Bus starts it by its name as a desktop that follows the desktop entry's DBusActivatable does."""
 import os
 import re
 import subprocess
@@ -114,11 +115,39 @@ def without_session_bus(binary):
                 program.kill()
 
 
+def bus_call(desktop, destination, path, method, *arguments):
+    return subprocess.run(['gdbus', 'call', '--session', '--dest', destination, '--object-path', path, '--method',
+                           method, *arguments], env=desktop.env, capture_output=True, text=True, timeout=60)
+
+
+def name_has_owner(desktop):
+    return bus_call(desktop, 'org.freedesktop.DBus', '/org/freedesktop/DBus', 'org.freedesktop.DBus.NameHasOwner',
+                    'org.vantrel.Calc').stdout.strip() == '(true,)'
+
+
+def dbus_activation():
+    """The installed service file lets the bus start the program; activating it opens the window."""
+    with Desktop(None, session_bus=True) as desktop:
+        activated = bus_call(desktop, 'org.vantrel.Calc', '/org/vantrel/Calc',
+                             'org.freedesktop.Application.Activate', '{}')
+        check('D-Bus starts the program and activates it by its name', activated.returncode == 0, activated)
+        check('activation opens the window', wait_for(lambda: len(desktop.visible_windows(TITLE)) == 1, 30.0))
+        again = bus_call(desktop, 'org.vantrel.Calc', '/org/vantrel/Calc', 'org.freedesktop.Application.Activate',
+                         '{}')
+        time.sleep(1.0)
+        check('activating it again opens no second window', again.returncode == 0 and
+              len(desktop.visible_windows(TITLE)) == 1, (again, desktop.visible_windows(TITLE)))
+        press_close_box(desktop, desktop.visible_windows(TITLE)[0])
+        check('closing the window ends the program', wait_for(lambda: not name_has_owner(desktop), 30.0))
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     installed = '--installed' in sys.argv[2:]
     options(binary)
     single_instance(binary, installed)
+    if installed:
+        dbus_activation()
     without_session_bus(binary)
     return summary()
 

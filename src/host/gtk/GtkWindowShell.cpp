@@ -109,7 +109,7 @@ gint onHandleLocalOptions(GApplication*, GVariantDict* options, gpointer data) {
         shell.failure = "cannot open a display";
         return 1;
     }
-    // Names the window's class after the application, as its desktop entry does, so docks group it.
+    // The class as well (GTK would capitalise the name's first letter).
     gdk_set_program_class(shell.app.identifier.c_str());
     return -1;  // go on: become the running instance, or hand over to it
 }
@@ -143,7 +143,9 @@ void onActivate(GApplication*, gpointer data) {
 
 std::optional<std::string> runWindowShell(const ShellConfiguration& configuration,
                                           const AppDescription& app) {
-    g_set_prgname("vantrel-calc");
+    // The program's name for the desktop: Wayland's app id and the X window's class name, which docks match
+    // with the desktop entry of the same name.
+    g_set_prgname(app.identifier.c_str());
     g_set_application_name(app.productName.c_str());
     // The page is a small flat drawing painted on the CPU; without accelerated compositing the web
     // process draws it sooner. A value the user has set is left alone.

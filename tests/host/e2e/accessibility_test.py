@@ -60,7 +60,7 @@ def run(pyatspi, desktop):
     def application():
         root = pyatspi.Registry.getDesktop(0)
         return next((root.getChildAtIndex(i) for i in range(root.childCount)
-                     if root.getChildAtIndex(i).name == 'vantrel-calc'), None)
+                     if root.getChildAtIndex(i).name == 'org.vantrel.Calc'), None)
 
     check('the program is on the accessibility bus', wait_for(lambda: application() is not None, 30.0))
     app = application()

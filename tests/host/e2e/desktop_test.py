@@ -67,7 +67,7 @@ def single_instance(binary, installed):
             window = desktop.visible_windows(TITLE)[0]
             check('the window class names the application as its desktop entry does',
                   window_property(desktop, window, 'WM_CLASS') ==
-                  'WM_CLASS(STRING) = "vantrel-calc", "org.vantrel.Calc"',
+                  'WM_CLASS(STRING) = "org.vantrel.Calc", "org.vantrel.Calc"',
                   window_property(desktop, window, 'WM_CLASS'))
             check('the window carries the application id',
                   '"org.vantrel.Calc"' in window_property(desktop, window, '_GTK_APPLICATION_ID'),

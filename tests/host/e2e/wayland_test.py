@@ -107,6 +107,10 @@ def main():
         driver.start(binary)
         check('the window opens on Wayland', driver.session is not None)
         check('the page is drawn', driver.script('return document.getElementById("display").textContent') == '0')
+        scene = subprocess.run(['weston-debug', 'scene-graph'], env=weston.env, capture_output=True, text=True,
+                               timeout=5).stdout
+        check('the window\'s app id is the desktop entry\'s name', "window 'Vantrel Calc' of org.vantrel.Calc" in scene,
+              [line for line in scene.splitlines() if 'top-level' in line])
         check('start-up sizes the window for Basic mode, 300 by 520',
               wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0), driver.rect())
 

@@ -147,6 +147,12 @@ def run(pyatspi, desktop):
     check('its entries are a list box holding the calculation', entries is not None and entries.childCount >= 1 and
           entries.getChildAtIndex(entries.childCount - 1).name == '7×6 = 42',
           entries and [entries.getChildAtIndex(i).name for i in range(entries.childCount)])
+    entry = entries.getChildAtIndex(entries.childCount - 1)
+    check('an entry is not selected at first', 'selected' not in states(entry), states(entry))
+    x, y, width, height = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    desktop.xdotool('mousemove', x + width // 2, y + height // 2, 'click', '1')
+    check('a click selects it, and the selection is exposed', wait_for(
+        lambda: 'selected' in states(entries.getChildAtIndex(entries.childCount - 1)), 10.0))
 
 
 if __name__ == '__main__':

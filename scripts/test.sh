@@ -2,6 +2,7 @@
 # The one command that builds everything and passes every test, on a fresh Debian 12 / Ubuntu machine:
 #   1. installs the packages the project needs (scripts/setup.sh; uses sudo when not root)
 #   2. g++ build (build/) and every ctest test: unit tests, the Node.js comparisons, long inputs
+#   then the Debian package (build-package/): built, installed with apt, validated, started twice, removed
 #   3. clang AddressSanitizer + UndefinedBehaviorSanitizer build (build-asan/) and the same tests
 #   4. libFuzzer build (build-fuzz/): each fuzz target on a fresh copy of its seed corpus, then the
 #      evaluator and the host's request handling on a few megabyte-long inputs
@@ -110,6 +111,7 @@ long_inputs() {
 stage "setup" bash scripts/setup.sh
 stage "g++ build" build_gcc
 stage "g++ tests" ctest --test-dir build --output-on-failure -j"$jobs"
+stage "Debian package" bash tests/package/package_test.sh build-package
 stage "asan+ubsan build" build_sanitized
 stage "asan+ubsan tests" ctest --test-dir build-asan --output-on-failure -j"$jobs"
 stage "fuzz build" build_fuzz

@@ -49,7 +49,11 @@ function drawBits(bits) {
 }
 
 function drawProg(prog) {
-  for (const id of PROG_CONTROLS) byId(id).classList.toggle('prog-active', prog.active.includes(id));
+  for (const id of PROG_CONTROLS) {
+    const on = prog.active.includes(id);
+    byId(id).classList.toggle('prog-active', on);
+    byId(id).setAttribute('aria-pressed', String(on));
+  }
   for (const key of document.querySelectorAll('.hex-btn')) key.disabled = prog.hexDisabled;
   drawBits(prog.bits);
   byId('binaryDisplay').classList.toggle('hidden', prog.binaryHidden);
@@ -63,6 +67,7 @@ function fillMenu(menu, codes) {
   menu.replaceChildren(...codes.map((code) => {
     const item = element('div', 'select-item', code);
     item.dataset.value = code;
+    item.setAttribute('role', 'option');
     return item;
   }));
 }
@@ -76,6 +81,7 @@ function drawConvert(convert) {
   for (const [name, id] of Object.entries(SELECT_BOXES)) {
     const box = byId(id);
     box.querySelector('.select-menu').classList.toggle('open', convert.openMenu === name);
+    box.querySelector('.select-trigger').setAttribute('aria-expanded', String(convert.openMenu === name));
     box.classList.toggle('menu-open', convert.raisedBox === name);
   }
   setText(byId('convLabelFrom'), convert.labels[0]);
@@ -106,7 +112,17 @@ function drawGraph(graph, fieldIsBeingEdited) {
   }
   const drawing = graph.drawing;
   if (!drawing) return;
-  const context = byId('graphCanvas').getContext('2d');
+  // One backing pixel per device pixel: on a HiDPI screen the plot stays as sharp as the rest.
+  const canvas = byId('graphCanvas');
+  const ratio = window.devicePixelRatio || 1;
+  const backingWidth = Math.round(drawing.width * ratio);
+  const backingHeight = Math.round(drawing.height * ratio);
+  if (canvas.width !== backingWidth || canvas.height !== backingHeight) {
+    canvas.width = backingWidth;
+    canvas.height = backingHeight;
+  }
+  const context = canvas.getContext('2d');
+  context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.fillStyle = drawing.fill;
   context.fillRect(0, 0, drawing.width, drawing.height);
   context.beginPath();
@@ -126,21 +142,35 @@ function drawHistoryEdit({start, remove, insert}) {
   const list = byId('historyList');
   for (let i = 0; i < remove; i++) list.children[start].remove();
   const fragment = document.createDocumentFragment();
-  for (const shown of insert) fragment.appendChild(element('div', 'history-entry', shown));
+  for (const shown of insert) {
+    const entry = element('div', 'history-entry', shown);
+    entry.setAttribute('role', 'option');
+    entry.setAttribute('aria-selected', 'false');
+    fragment.appendChild(entry);
+  }
   list.insertBefore(fragment, list.children[start] ?? null);
 }
 
 function drawHistorySelection(index) {
   const list = byId('historyList');
-  for (const selected of list.querySelectorAll('.history-entry.selected')) selected.classList.remove('selected');
-  if (index !== null && list.children[index]) list.children[index].classList.add('selected');
+  for (const selected of list.querySelectorAll('.history-entry.selected')) {
+    selected.classList.remove('selected');
+    selected.setAttribute('aria-selected', 'false');
+  }
+  if (index !== null && list.children[index]) {
+    list.children[index].classList.add('selected');
+    list.children[index].setAttribute('aria-selected', 'true');
+  }
 }
 
 export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
   if ('calcWindowClass' in changed) byId('calcWindow').className = changed.calcWindowClass;
   if ('display' in changed) setText(byId('display'), changed.display);
-  if ('menuOpen' in changed) byId('appMenu').classList.toggle('hidden', !changed.menuOpen);
+  if ('menuOpen' in changed) {
+    byId('appMenu').classList.toggle('hidden', !changed.menuOpen);
+    byId('menuToggle').setAttribute('aria-expanded', String(changed.menuOpen));
+  }
   if ('historyOpen' in changed) byId('historyDrawer').classList.toggle('open', changed.historyOpen);
   if ('prog' in changed) drawProg(changed.prog);
   if ('convert' in changed) drawConvert(changed.convert);

@@ -69,7 +69,7 @@ AppDescription buildAppDescription() {
         .productName = "Vantrel-Calc",
         .version = *version,
         .versionText = std::string(kVersion),
-        .identifier = "app.vantrel.calc",
+        .identifier = "org.vantrel.Calc",
         .author = "Vantrel",
         .packageDescription = "A small desktop calculator",
         .windows = {mainWindowSettings()},

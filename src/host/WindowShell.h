@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "host/AppDescription.h"
 #include "host/HostRequests.h"
@@ -25,12 +26,16 @@ class ShellServices {
 struct ShellConfiguration {
     // Runs once, right after the main window has been created.
     std::function<void(ShellServices&)> setupStep = [](ShellServices&) {};
+    // For the shell's option parser (--version, --help): the program name first (recognisedArguments).
+    std::vector<std::string> arguments = {"vantrel-calc"};
 };
 
 // The platform's window shell: creates the main window from the description, serves the documents,
 // checks the page's requests against the permission set and runs the event loop on the calling thread
-// until the last window is gone. Nothing on a normal end, the failure's text otherwise. Each platform
-// provides its own implementation of this one function.
+// until the last window is gone. One instance per user session: a second start shows the running window
+// and ends at once. Nothing on a normal end (also after --version, --help or handing over to the running
+// instance), the failure's text otherwise. Each platform provides its own implementation of this one
+// function.
 std::optional<std::string> runWindowShell(const ShellConfiguration& configuration, const AppDescription& app);
 
 }  // namespace vantrel

@@ -1,10 +1,11 @@
-// The program takes no options, reads no environment variable of its own and stores nothing: everything
-// it needs is compiled in.
+// The program answers --version and --help and ignores every other argument; it reads no environment
+// variable of its own and stores nothing: everything it needs is compiled in.
 #include <cstdlib>
 #include <iostream>
 #include <memory>
 
 #include "host/AppDescription.h"
+#include "host/CommandLine.h"
 #include "host/InterfaceBridge.h"
 #include "host/Startup.h"
 #include "host/WindowShell.h"
@@ -24,9 +25,10 @@ vantrel::RatesClient::Options ratesOptions() {
 
 }  // namespace
 
-int main(int /*argc*/, char** /*argv*/) {
+int main(int argc, char** argv) {
     std::unique_ptr<vantrel::InterfaceBridge> bridge;
     vantrel::ShellConfiguration configuration;
+    configuration.arguments = vantrel::recognisedArguments(argc, argv);
     configuration.setupStep = [&bridge](vantrel::ShellServices& shell) {
         bridge = std::make_unique<vantrel::InterfaceBridge>(
             shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); },

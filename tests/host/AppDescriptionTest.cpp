@@ -18,7 +18,7 @@ TEST(AppDescription, DescribesTheOneFramelessTransparentMainWindow) {
     EXPECT_EQ(app.productName, "Vantrel-Calc");
     EXPECT_EQ(app.versionText, "1.0.0");
     EXPECT_EQ(app.version, (SemanticVersion{1, 0, 0}));
-    EXPECT_FALSE(app.identifier.empty());
+    EXPECT_EQ(app.identifier, "org.vantrel.Calc");  // the desktop entry, D-Bus name and icon name
     EXPECT_TRUE(app.globalInterfaceScripts);
     EXPECT_EQ(app.documents, &vantrel::embeddedDocuments());
     EXPECT_EQ(app.bundleIcons.size(), 5u);

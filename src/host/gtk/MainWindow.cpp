@@ -59,7 +59,11 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     gtk_window_set_decorated(window, settings.decorations);
     gtk_window_set_resizable(window, settings.resizable);
     gtk_window_set_deletable(window, settings.closable);
-    if (GdkPixbuf* icon = iconPixbuf(app.defaultIcon)) {
+    // The installed icon (every size, drawn from the same picture) when the icon theme has it; the
+    // compiled-in copy otherwise, e.g. when run from the build folder.
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), app.identifier.c_str())) {
+        gtk_window_set_icon_name(window, app.identifier.c_str());
+    } else if (GdkPixbuf* icon = iconPixbuf(app.defaultIcon)) {
         gtk_window_set_icon(window, icon);
         g_object_unref(icon);
     }
@@ -111,11 +115,13 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
     g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
 
+    if (settings.transparent) inputShape_ = std::make_unique<InputShape>(window_, view_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
 }
 
 MainWindow::~MainWindow() {
+    inputShape_.reset();
     if (pendingClose_ != 0) g_source_remove(pendingClose_);
     if (window_ != nullptr) {
         g_signal_handlers_disconnect_by_data(window_, this);
@@ -134,6 +140,7 @@ void MainWindow::load() {
 void MainWindow::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     // Shown only now: an unmapped view already lays the page out, so it appears drawn rather than blank.
+    if (event == WEBKIT_LOAD_FINISHED && me->inputShape_) me->inputShape_->refresh();
     if (event == WEBKIT_LOAD_FINISHED && me->settings_.visible && !gtk_widget_get_visible(me->window_)) {
         gtk_widget_show(me->window_);
         if (me->settings_.focus) gtk_window_present(GTK_WINDOW(me->window_));
@@ -179,9 +186,10 @@ gboolean MainWindow::onScriptMessage(WebKitUserContentManager*, JSCValue* value,
 
 void MainWindow::onDestroy(GtkWidget*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
+    me->inputShape_.reset();
     me->window_ = nullptr;
     me->view_ = nullptr;
-    gtk_main_quit();
+    // The application ends by itself once its last window is gone.
 }
 
 void MainWindow::closeWindow() {
@@ -247,6 +255,8 @@ void MainWindow::sendToPage(std::string_view json) {
     const std::string script = "window.vantrelHost && window.vantrelHost.deliver(" + literal + ");";
     webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                         nullptr, nullptr, nullptr, nullptr);
+    // An update can change what the page draws: the mode, the History panel, a longer display.
+    if (inputShape_) inputShape_->refresh();
 }
 
 }  // namespace vantrel::gtk

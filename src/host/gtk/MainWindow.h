@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "host/AppDescription.h"
 #include "host/HostRequests.h"
 #include "host/WindowShell.h"
+#include "host/gtk/InputShape.h"
 
 namespace vantrel::gtk {
 
@@ -67,6 +69,8 @@ class MainWindow final : public WindowControls, public ShellServices {
     // The size last asked for. A maximised window keeps it for later: the window manager restores the
     // size from before maximising, so it is asked for again once the window is restored.
     std::optional<std::pair<int, int>> requestedSize_;
+    // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
+    std::unique_ptr<InputShape> inputShape_;
 };
 
 }  // namespace vantrel::gtk

@@ -89,13 +89,17 @@ class Driver:
 
 class Desktop:
     """A private X display with the test shell driven through WebKitWebDriver. With `compositor` an
-    xcompmgr runs first, so transparent windows really show what lies behind them; with `window_manager`
-    openbox manages the windows (maximise, restore)."""
+    xcompmgr runs first, so transparent windows really show what lies behind them; `window_manager` adds
+    openbox; `session_bus` gives the desktop a D-Bus session bus of its own (single-instance programs and
+    the accessibility bus need one). Without a binary no web driver starts."""
 
-    def __init__(self, binary, compositor=False, window_manager=False):
-        self.binary = os.path.abspath(binary)
+    def __init__(self, binary, compositor=False, session_bus=False, window_manager=False,
+                 screen_size='1024x768'):
+        self.binary = os.path.abspath(binary) if binary else None
         self.compositor = compositor
+        self.session_bus = session_bus
         self.window_manager = window_manager
+        self.screen_size = screen_size
         self.processes = []
         self.folders = []
 
@@ -109,8 +113,8 @@ class Desktop:
 
     def _start(self):
         read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', '1024x768x24', '-nolisten',
-                                 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
+        xvfb = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{self.screen_size}x24',
+                                 '-nolisten', 'tcp'], pass_fds=[write_end], stderr=subprocess.DEVNULL)
         self.processes.append(xvfb)
         os.close(write_end)
         with os.fdopen(read_end) as numbers:
@@ -120,20 +124,23 @@ class Desktop:
         self.env['HOME'] = self.home
         # A desktop session has a runtime folder; without one GLib falls back to ~/.cache for its sockets.
         self.env['XDG_RUNTIME_DIR'] = self._folder('vantrel-e2e-runtime-')
+        # Never the bus of the session the tests run in: a program there could answer for ours.
+        for name in ('DBUS_SESSION_BUS_ADDRESS', 'AT_SPI_BUS_ADDRESS'):
+            self.env.pop(name, None)
+        if self.session_bus:
+            self._start_session_bus()
         self.screen = screen.Screen(self.display)
         if self.compositor:
             self.processes.append(subprocess.Popen(['xcompmgr'], env=self.env, stderr=subprocess.DEVNULL))
             if not wait_for(self.screen.composited, 5.0, 0.02):
                 raise RuntimeError('xcompmgr did not take over compositing')
-
         if self.window_manager:
-            # openbox maximises and restores; it announces itself on the root window.
             self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
                                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            if not wait_for(lambda: subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
-                                                   capture_output=True, text=True).stdout.count('window id') > 0,
-                            10.0, 0.1):
+            if not wait_for(self._window_manager_running, 10.0):
                 raise RuntimeError('openbox did not start')
+        if self.binary is None:
+            return
 
         self.port = free_port()
         self.driver_log = tempfile.TemporaryFile(mode='w+')
@@ -146,6 +153,26 @@ class Desktop:
             raise RuntimeError('WebKitWebDriver did not start')
         self.driver = Driver(self.port)
         self.driver.start(self.binary)
+
+    def _start_session_bus(self):
+        read_end, write_end = os.pipe()
+        bus = subprocess.Popen(['dbus-daemon', '--session', '--nofork', '--nopidfile',
+                                f'--print-address={write_end}'], pass_fds=[write_end], env=self.env,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.processes.append(bus)
+        os.close(write_end)
+        with os.fdopen(read_end) as address:
+            self.env['DBUS_SESSION_BUS_ADDRESS'] = address.readline().strip()
+
+    def _window_manager_running(self):
+        return subprocess.run(['xprop', '-root', '_NET_SUPPORTING_WM_CHECK'], env=self.env,
+                              capture_output=True, text=True).stdout.strip().endswith(tuple('0123456789abcdef'))
+
+    def visible_windows(self, name):
+        """Ids of the mapped windows whose title is `name`."""
+        found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', f'^{name}$'], env=self.env,
+                               capture_output=True, text=True)
+        return found.stdout.split()
 
     def _folder(self, prefix):
         folder = tempfile.mkdtemp(prefix=prefix)

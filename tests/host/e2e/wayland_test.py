@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""The window under a Wayland compositor: weston's headless back end with pixman, GDK_BACKEND=wayland, no X
+display at all. The window appears, the page is drawn, everything outside the calculator shows weston's
+background (weston's own screenshot), and WebDriver's 7 × 6 = 42 works.
+Usage: wayland_test.py PATH/TO/vantrel-calc-testshell"""
+import glob
+import os
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+
+from harness import Driver, check, free_port, summary, wait_for
+
+BACKGROUND = (0x33, 0x66, 0x99)
+SHADOW = 6
+WESTON_INI = f'''[core]
+idle-time=0
+[shell]
+background-color=0xff{BACKGROUND[0]:02x}{BACKGROUND[1]:02x}{BACKGROUND[2]:02x}
+panel-position=none
+locking=false
+animation=none
+startup-animation=none
+'''
+
+
+class Weston:
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix='vantrel-wayland-')
+        os.chmod(self.folder, 0o700)
+        with open(os.path.join(self.folder, 'weston.ini'), 'w') as f:
+            f.write(WESTON_INI)
+        self.env = {k: v for k, v in os.environ.items()
+                    if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'AT_SPI_BUS_ADDRESS')}
+        self.env.update(XDG_RUNTIME_DIR=self.folder, HOME=self.folder, WAYLAND_DISPLAY='vantrel-wayland',
+                        GDK_BACKEND='wayland')
+        self.processes = []
+        self.log = open(os.path.join(self.folder, 'weston.log'), 'w')
+        # --debug lets weston-screenshooter take its picture.
+        self.processes.append(subprocess.Popen(
+            ['weston', '--backend=headless-backend.so', '--use-pixman', '--socket=vantrel-wayland', '--width=1024',
+             '--height=768', '--debug', f'--config={self.folder}/weston.ini'], env=self.env, stdout=self.log,
+            stderr=subprocess.STDOUT))
+        if not wait_for(lambda: os.path.exists(os.path.join(self.folder, 'vantrel-wayland')), 30.0):
+            raise RuntimeError('weston did not start')
+
+    def screenshot(self):
+        for old in glob.glob(os.path.join(self.folder, 'wayland-screenshot-*.png')):
+            os.remove(old)
+        subprocess.run(['weston-screenshooter'], env=self.env, cwd=self.folder, check=True, timeout=60)
+        return glob.glob(os.path.join(self.folder, 'wayland-screenshot-*.png'))[0]
+
+    def close(self):
+        for process in reversed(self.processes):
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        self.log.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def pixel(shot, x, y):
+    text = subprocess.run(['convert', shot, '-crop', f'1x1+{x}+{y}', '-format',
+                           '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]', 'info:'],
+                          capture_output=True, text=True).stdout.strip()
+    return tuple(int(v) for v in text.split(','))
+
+
+def drawn_box(shot):
+    """Left, top, width, height of everything that is not weston's background."""
+    text = subprocess.run(['convert', shot, '-background', '#%02x%02x%02x' % BACKGROUND, '-trim', '-format',
+                           '%X %Y %w %h', 'info:'], capture_output=True, text=True).stdout.strip()
+    left, top, width, height = text.split()
+    return int(left), int(top), int(width), int(height)
+
+
+def program_running(parent_pid, binary):
+    """True while the web driver's child running binary is alive."""
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                parent = int(f.read().rsplit(')', 1)[1].split()[1])
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                command = f.read().split(b'\0')[0]
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == parent_pid and command == binary.encode():
+            return True
+    return False
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    weston = Weston()
+    try:
+        port = free_port()
+        driver_log = tempfile.TemporaryFile(mode='w+')
+        webdriver = subprocess.Popen(['WebKitWebDriver', f'--port={port}'], env=weston.env, stdout=driver_log,
+                                     stderr=subprocess.STDOUT)
+        weston.processes.append(webdriver)
+        wait_for(lambda: socket.socket().connect_ex(('127.0.0.1', port)) == 0, 10.0)
+        driver = Driver(port)
+        driver.start(binary)
+        check('the window opens on Wayland', driver.session is not None)
+        check('the page is drawn', driver.script('return document.getElementById("display").textContent') == '0')
+        scene = subprocess.run(['weston-debug', 'scene-graph'], env=weston.env, capture_output=True, text=True,
+                               timeout=5).stdout
+        check('the window\'s app id is the desktop entry\'s name', "window 'Vantrel Calc' of org.vantrel.Calc" in scene,
+              [line for line in scene.splitlines() if 'top-level' in line])
+        check('start-up sizes the window for Basic mode, 300 by 520',
+              wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0), driver.rect())
+
+        def click(selector):
+            element = driver.call('POST', f'/session/{driver.session}/element',
+                                  {'using': 'css selector', 'value': selector})
+            key = next(iter(element.values()))
+            driver.call('POST', f'/session/{driver.session}/element/{key}/click', {})
+
+        for selector in ['.keys-standard [data-value="7"]', '.keys-standard [data-value="*"]',
+                         '.keys-standard [data-value="6"]', '.keys-standard [data-action="calculate"]']:
+            click(selector)
+        check('7 × 6 = 42 through WebDriver', wait_for(
+            lambda: driver.script('return document.getElementById("display").textContent') == '42', 10.0),
+            driver.script('return document.getElementById("display").textContent'))
+
+        calc = driver.script('const r = document.getElementById("calcWindow").getBoundingClientRect();'
+                             'return [r.width, r.height];')
+        driver.next_frames(3)
+        shot = weston.screenshot()
+        left, top, width, height = drawn_box(shot)
+        check('only the calculator and its shadow are drawn: the rest of the window is transparent',
+              (width, height) == (round(calc[0]) + SHADOW, round(calc[1]) + SHADOW), ((width, height), calc))
+        check('weston\'s background shows beside the calculator, inside the 300-pixel window',
+              pixel(shot, left + width + 10, top + 100) == BACKGROUND, pixel(shot, left + width + 10, top + 100))
+        check('the title bar is black and the display white',
+              pixel(shot, left + 60, top + 12) == (0, 0, 0) and pixel(shot, left + 40, top + 60) == (255, 255, 255),
+              (pixel(shot, left + 60, top + 12), pixel(shot, left + 40, top + 60)))
+
+        check('the program runs', program_running(webdriver.pid, binary))
+        driver.host('closeWindow')
+        check('closeWindow ends the program', wait_for(lambda: not program_running(webdriver.pid, binary), 10.0))
+    finally:
+        weston.close()
+    return summary()
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -2,6 +2,9 @@
 // every kind of bad file, a leftover temporary file and a folder that cannot be written.
 #include "store/HistoryStore.h"
 
+#include "engines/MathEngine.h"
+#include "store/CalculatorSession.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -235,4 +238,33 @@ TEST(HistoryStoreFolder, FollowsTheXdgStateHome) {
     for (const auto& c : cases)
         EXPECT_EQ(HistoryStore::defaultFolder(c.xdgStateHome, c.home), c.expected)
             << (c.xdgStateHome ? c.xdgStateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST_F(HistoryStoreTest, ARunsHistoryAndMemoryComeBackInTheNextRun) {
+    State state;
+    HistoryList history;
+    MathEngine engine(state, history);
+    for (const char* entry : {"7*6", "2/3", "5+"}) {
+        state.input = entry;
+        engine.calculate();
+        engine.memoryAdd();
+    }
+    history.select(1);
+    HistoryStore store(folder);
+    store.load();
+    store.setKeepHistory(true, keptSessionOf(history, state));
+
+    State nextState;
+    HistoryList nextHistory;
+    const auto loaded = HistoryStore(folder).load();
+    restoreKeptSession(loaded.session, nextHistory, nextState);
+    ASSERT_EQ(nextHistory.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(nextHistory.entries()[i].raw, history.entries()[i].raw);
+        EXPECT_EQ(nextHistory.entries()[i].shown, history.entries()[i].shown);
+    }
+    EXPECT_EQ(nextHistory.entries()[0].raw, "5+ = 5");
+    EXPECT_FALSE(nextHistory.getSelected());
+    EXPECT_EQ(nextState.memory, state.memory);
+    EXPECT_EQ(MathEngine::memoryText(nextState), "47.66666667");
 }

@@ -7,6 +7,7 @@
 
 #include "engines/ExpressionEvaluator.h"
 #include "engines/MathEngine.h"
+#include "ui/HistoryRestore.h"
 
 using namespace vantrel;
 
@@ -144,16 +145,18 @@ TEST(ScientificKeys, FactorialAndRoot) {
     });
 }
 
-TEST(ScientificKeys, LoggedTextsEvaluateToTheirResultsWhateverTheUnit) {
-    for (const char* keys : {"Rad 30 sin", "Rad 2nd 0.5 cos", "1 tan", "2nd 1 sin", "0 - 0.5 x!", "7 x!"}) {
+TEST(ScientificKeys, LoggedTextsRestoreToTheirResultsWhateverTheUnit) {
+    for (const char* keys :
+         {"Rad 30 sin", "Rad 2nd 0.5 cos", "1 tan", "2nd 1 sin", "0 - 0.5 x!", "7 x!", "0 - 27 root 3 ="}) {
         Calculator calc;
         calc.press(keys);
-        const std::string logged = calc.newestLog();
-        const std::string left = logged.substr(0, logged.find(" = "));
+        const RestorePlan plan = planRestore(calc.newestLog());
+        ASSERT_EQ(plan.kind, RestorePlan::Kind::Entry) << keys;
+        EXPECT_FALSE(plan.namesUnit) << keys;  // restoring stays in Scientific mode
         for (const char* toggles : {"", "Rad", "2nd"}) {
             Calculator restored;
             restored.press(toggles);
-            restored.state.input = left;
+            restored.state.input = plan.leftSide;
             restored.engine.calculate();
             EXPECT_EQ(restored.state.input, calc.state.input) << keys << " restored after " << toggles;
         }

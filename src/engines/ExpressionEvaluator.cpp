@@ -312,19 +312,32 @@ class Parser {
     // in reverse). A prefix form never stands left of "**": -5 ** 2 is refused rather than guessed at.
     // It may stand left of "ʸ√", whose left side is the signed number the user sees: -27 ʸ√ 3 is -3.
     void unaryOrPower() {
+        const bool prefixed = levelTwoOperand();
+        // Most operands stand alone; the chain's storage is set up only where a chain follows.
+        if (current_.kind == Kind::Power || current_.kind == Kind::Root) powerChain(prefixed);
+    }
+
+    // The rest of a level-2 form whose first operand has been read: its "**" and "ʸ√" operators come
+    // out after all their operands, in reverse.
+    void powerChain(bool prefixed) {
         std::vector<Op::Code> pending;
-        for (;;) {
-            const bool prefixed = isPrefix(current_.kind);
-            if (prefixed)
-                prefixForm();
-            else
-                operand();
+        do {
             if (current_.kind == Kind::Power && prefixed) return fail();
-            if (current_.kind != Kind::Power && current_.kind != Kind::Root) break;
             pending.push_back(current_.kind == Kind::Power ? Op::Code::Power : Op::Code::Root);
             advance();
-        }
+            prefixed = levelTwoOperand();
+        } while (current_.kind == Kind::Power || current_.kind == Kind::Root);
         for (auto code = pending.rbegin(); code != pending.rend(); ++code) emit(*code);
+    }
+
+    // A prefix form or an operand; true for a prefix form.
+    bool levelTwoOperand() {
+        if (!isPrefix(current_.kind)) {
+            operand();
+            return false;
+        }
+        prefixForm();
+        return true;
     }
 
     void prefixForm() {

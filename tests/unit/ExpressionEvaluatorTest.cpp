@@ -273,10 +273,25 @@ TEST(ExpressionEvaluator, ScientificKeysLanguage) {
     for (const auto& [text, expected] : cases) expectValue(text, expected);
 
     const std::string failures[] = {
-        "5!!", "5! !", "!5", "5!=3", "!", "x!", "Math.asin", "asin(1)", "sind", "SIND(30)", "Math.sind(30)",
-        root, "2" + root, root + "2", "-2 ** 2" + root + "2", "2" + root + root + "2",
+        "5!!",
+        "5! !",
+        "!5",
+        "5!=3",
+        "!",
+        "x!",
+        "Math.asin",
+        "asin(1)",
+        "sind",
+        "SIND(30)",
+        "Math.sind(30)",
+        root,
+        "2" + root,
+        root + "2",
+        "-2 ** 2" + root + "2",
+        "2" + root + root + "2",
         // a root operator cut short by deletion
-        "27\u02B83", "27\u221A3",
+        "27\u02B83",
+        "27\u221A3",
     };
     for (const auto& text : failures) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
 }

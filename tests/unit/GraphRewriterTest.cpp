@@ -52,10 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     InsideLongerWords, GraphRewriterTest,
-    testing::Values(RewriteCase{"2e3", "2Math.E3"},
-                    RewriteCase{"exp(x)", "Math.Exp(x)"}, RewriteCase{"sec(x)", "sMath.Ec(x)"},
-                    RewriteCase{"Math.sin(x)", "Math.Math.sin(x)"}, RewriteCase{"Math.PI", "Math.Math.PI"},
-                    RewriteCase{"Math.E", "Math.Math.E"},
+    testing::Values(RewriteCase{"2e3", "2Math.E3"}, RewriteCase{"exp(x)", "Math.Exp(x)"},
+                    RewriteCase{"sec(x)", "sMath.Ec(x)"}, RewriteCase{"Math.sin(x)", "Math.Math.sin(x)"},
+                    RewriteCase{"Math.PI", "Math.Math.PI"}, RewriteCase{"Math.E", "Math.Math.E"},
                     // names that no step touches pass through
                     RewriteCase{"Math.sqrt(x)", "Math.sqrt(x)"}, RewriteCase{"Math.cbrt(x)", "Math.cbrt(x)"},
                     RewriteCase{"Math.sinh(x)", "Math.sinh(x)"}, RewriteCase{"Math.cosh(x)", "Math.cosh(x)"},

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "engines/ExpressionEvaluator.h"
+#include "engines/RealRoot.h"
 
 namespace vantrel {
 
@@ -44,6 +45,8 @@ double binary(Op::Code code, double a, double b) {
             return std::fmod(a, b);  // sign of the dividend, exact
         case Op::Code::Power:
             return power(a, b);
+        case Op::Code::Root:
+            return realRoot(a, b);
         case Op::Code::ShiftLeft:
             return static_cast<std::int32_t>(static_cast<std::uint32_t>(toInt32(a))
                                              << (static_cast<std::uint32_t>(toInt32(b)) & 31u));

@@ -25,6 +25,7 @@ struct Op {
         Divide,
         Remainder,
         Power,
+        Root,  // the real root: left ʸ√ right
         ShiftLeft,
         ShiftRight,
         And,

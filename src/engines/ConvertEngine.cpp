@@ -210,6 +210,7 @@ void ConvertEngine::currencyRatesReceived(std::string_view body) {
     switch (update.kind) {
         case RatesUpdate::Kind::Replace:
             currencyTable_ = std::move(update.table);
+            view_.ratesNote = update.date ? "Rates of " + *update.date : "Rates of an unknown date";
             break;
         case RatesUpdate::Kind::Keep:
             break;

@@ -31,6 +31,9 @@ struct ConvertView {
     std::string outLabel = "OUT";
     std::string inText = "0";      // the entry and the from-code
     std::string outText = "0.00";  // the result and the to-code
+    // Which currency rates are in force: "Built-in rates" until a refresh succeeds, then "Rates of
+    // 2026-12-15" (the day the service names), or "Rates of an unknown date" when it names none.
+    std::string ratesNote = "Built-in rates";
 };
 
 // Convert mode: converts the entry between two units of one of fourteen categories, logs conversions to the

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engines/DegreeTrig.h"
+#include "engines/Factorial.h"
+#include "engines/RealRoot.h"
 #include "engines/TextScan.h"
 
 namespace vantrel {
@@ -29,6 +32,8 @@ enum class Kind {
     Slash,
     Percent,
     Power,
+    Root,  // "ʸ√"
+    Bang,  // a postfix "!"
     ShiftLeft,
     ShiftRight,
     Ampersand,
@@ -145,11 +150,15 @@ class Tokenizer {
                 return take(1, Kind::Caret);
             case '~':
                 return take(1, Kind::Tilde);
+            case '!':
+                return take(1, Kind::Bang);
             case '(':
                 return take(1, Kind::LeftParen);
             case ')':
                 return take(1, Kind::RightParen);
             default:
+                if (text_.substr(pos_).starts_with(ExpressionEvaluator::kRootOperator))
+                    return take(ExpressionEvaluator::kRootOperator.size(), Kind::Root);
                 return {Kind::Invalid, {}};
         }
     }
@@ -178,13 +187,26 @@ struct NamedFunction {
     Function function;
 };
 
-const std::array<NamedFunction, 11> kFunctions{{
+const std::array<NamedFunction, 23> kFunctions{{
     {"Math.sin", [](double v) { return std::sin(v); }},
     {"Math.cos", [](double v) { return std::cos(v); }},
     {"Math.tan", [](double v) { return std::tan(v); }},
+    {"Math.asin", [](double v) { return std::asin(v); }},
+    {"Math.acos", [](double v) { return std::acos(v); }},
+    {"Math.atan", [](double v) { return std::atan(v); }},
     {"Math.sinh", [](double v) { return std::sinh(v); }},
     {"Math.cosh", [](double v) { return std::cosh(v); }},
     {"Math.tanh", [](double v) { return std::tanh(v); }},
+    {"Math.asinh", [](double v) { return std::asinh(v); }},
+    {"Math.acosh", [](double v) { return std::acosh(v); }},
+    {"Math.atanh", [](double v) { return std::atanh(v); }},
+    // The same circular functions in degrees; the history writes what the keys did in degrees with them.
+    {"sind", sinDegrees},
+    {"cosd", cosDegrees},
+    {"tand", tanDegrees},
+    {"asind", asinDegrees},
+    {"acosd", acosDegrees},
+    {"atand", atanDegrees},
     {"Math.sqrt", [](double v) { return std::sqrt(v); }},
     {"Math.cbrt", cubeRoot},
     {"Math.exp", [](double v) { return std::exp(v); }},
@@ -286,26 +308,36 @@ class Parser {
         return kind == Kind::Plus || kind == Kind::Minus || kind == Kind::Tilde;
     }
 
-    // A prefix form never stands left of "**": -5 ** 2 is refused rather than guessed at.
+    // Level 2: "**" and "ʸ√" chains, grouping from the right (all operands first, then the operators
+    // in reverse). A prefix form never stands left of "**": -5 ** 2 is refused rather than guessed at.
+    // It may stand left of "ʸ√", whose left side is the signed number the user sees: -27 ʸ√ 3 is -3.
     void unaryOrPower() {
-        if (isPrefix(current_.kind)) {
-            prefixForm();
-            if (current_.kind == Kind::Power) fail();
-            return;
-        }
-        // operand ("**" level-2 form)*, grouping from the right: all operands first, then the powers.
-        operand();
-        int powers = 0;
-        while (accept(Kind::Power)) {
-            ++powers;
-            if (isPrefix(current_.kind)) {
-                prefixForm();  // a prefix form ends the chain
-                if (current_.kind == Kind::Power) fail();
-                break;
-            }
+        const bool prefixed = levelTwoOperand();
+        // Most operands stand alone; the chain's storage is set up only where a chain follows.
+        if (current_.kind == Kind::Power || current_.kind == Kind::Root) powerChain(prefixed);
+    }
+
+    // The rest of a level-2 form whose first operand has been read: its "**" and "ʸ√" operators come
+    // out after all their operands, in reverse.
+    void powerChain(bool prefixed) {
+        std::vector<Op::Code> pending;
+        do {
+            if (current_.kind == Kind::Power && prefixed) return fail();
+            pending.push_back(current_.kind == Kind::Power ? Op::Code::Power : Op::Code::Root);
+            advance();
+            prefixed = levelTwoOperand();
+        } while (current_.kind == Kind::Power || current_.kind == Kind::Root);
+        for (auto code = pending.rbegin(); code != pending.rend(); ++code) emit(*code);
+    }
+
+    // A prefix form or an operand; true for a prefix form.
+    bool levelTwoOperand() {
+        if (!isPrefix(current_.kind)) {
             operand();
+            return false;
         }
-        for (; powers > 0; --powers) emit(Op::Code::Power);
+        prefixForm();
+        return true;
     }
 
     void prefixForm() {
@@ -334,7 +366,17 @@ class Parser {
         emit(Op::Code::Variable);
     }
 
+    // A primary with at most one postfix "!": 3!**2 is 36, -3! is -6; 5!! is refused rather than
+    // taken for the double factorial.
     void operand() {
+        primary();
+        if (accept(Kind::Bang)) {
+            emit(Op::Code::Call, 0, factorial);
+            if (current_.kind == Kind::Bang) fail();
+        }
+    }
+
+    void primary() {
         const Token token = current_;
         switch (token.kind) {
             case Kind::Number:

@@ -1,5 +1,8 @@
 #include "engines/GraphRewriter.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engines/TextScan.h"
 
 namespace vantrel {
@@ -33,32 +36,42 @@ void insertProductSign(std::string_view in, char letter, std::string& out) {
     }
 }
 
-// Every match, left to right without overlaps; the scan continues after each insertion, never inside it.
-void replaceAll(std::string_view in, std::string_view pattern, std::string_view replacement,
-                std::string& out) {
+struct Replacement {
+    std::string_view pattern;  // lower case
+    std::string_view replacement;
+};
+
+// Every match of any of the patterns, left to right without overlaps; at each place the first pattern
+// of the list that matches wins. The scan continues after each insertion, never inside it.
+void replaceAll(std::string_view in, std::span<const Replacement> step, std::string& out) {
     out.clear();
     std::size_t i = 0;
     while (i < in.size()) {
-        if (matchesAt(in, i, pattern)) {
-            out += replacement;
-            i += pattern.size();
+        const auto found = std::find_if(step.begin(), step.end(),
+                                        [&](const Replacement& r) { return matchesAt(in, i, r.pattern); });
+        if (found != step.end()) {
+            out += found->replacement;
+            i += found->pattern.size();
         } else {
             out += in[i++];
         }
     }
 }
 
-struct Replacement {
-    std::string_view pattern;  // lower case
-    std::string_view replacement;
+constexpr Replacement kPower[] = {{"^", "**"}};
+// One step, longest name first, so "asin(" is read whole and never as "a" and "sin(".
+constexpr Replacement kCircular[] = {
+    {"asinh(", "Math.asinh("}, {"acosh(", "Math.acosh("}, {"atanh(", "Math.atanh("},
+    {"asin(", "Math.asin("},   {"acos(", "Math.acos("},   {"atan(", "Math.atan("},
+    {"sin(", "Math.sin("},     {"cos(", "Math.cos("},     {"tan(", "Math.tan("},
 };
+constexpr Replacement kLog10[] = {{"log(", "Math.log10("}};
+constexpr Replacement kLn[] = {{"ln(", "Math.log("}};
+constexpr Replacement kPi[] = {{"pi", "Math.PI"}};
+constexpr Replacement kE[] = {{"e", "Math.E"}};
 
 // In this order: a later step sees what the earlier ones wrote.
-constexpr Replacement kReplacements[] = {
-    {"^", "**"},           {"sin(", "Math.sin("},   {"cos(", "Math.cos("},
-    {"tan(", "Math.tan("}, {"log(", "Math.log10("}, {"ln(", "Math.log("},
-    {"pi", "Math.PI"},     {"e", "Math.E"},
-};
+constexpr std::span<const Replacement> kSteps[] = {kPower, kCircular, kLog10, kLn, kPi, kE};
 
 }  // namespace
 
@@ -71,8 +84,8 @@ std::string GraphRewriter::rewrite(std::string_view formula) {
     insertProductSign(formula, 'x', current);
     insertProductSign(current, 'y', next);
     current.swap(next);
-    for (const Replacement& step : kReplacements) {
-        replaceAll(current, step.pattern, step.replacement, next);
+    for (const auto& step : kSteps) {
+        replaceAll(current, step, next);
         current.swap(next);
     }
     return current;

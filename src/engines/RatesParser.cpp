@@ -29,6 +29,20 @@ double dollarsPerUnit(const nlohmann::ordered_json& rate) {
     return std::isfinite(factor) ? factor : kUnusable;
 }
 
+// Outside input shown to the user: only the shape YYYY-MM-DD with a month and day that can be.
+std::optional<std::string> plainDate(const nlohmann::ordered_json& body) {
+    const auto date = body.find("date");
+    if (date == body.end() || !date->is_string()) return std::nullopt;
+    const std::string& text = date->get_ref<const std::string&>();
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    const int month = (text[5] - '0') * 10 + (text[6] - '0');
+    const int day = (text[8] - '0') * 10 + (text[9] - '0');
+    if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+    return text;
+}
+
 RatesUpdate failed(std::string why) {
     RatesUpdate update;
     update.kind = RatesUpdate::Kind::Failed;
@@ -53,6 +67,7 @@ RatesUpdate RatesParser::read(std::string_view body) {
     if (!rates->is_object()) return update;
 
     update.kind = RatesUpdate::Kind::Replace;
+    update.date = plainDate(json);
     update.table.reserve(std::min(rates->size() + 1, kMaxCodes));
     update.table.push_back({"USD", 1});
     for (const auto& [code, rate] : rates->items()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,9 @@ struct RatesUpdate {
     Kind kind = Kind::Keep;
     UnitTable table;
     std::string failure;
+    // With Replace: the response's "date" where it is a plain date text, "2026-12-15"; the service
+    // names the day its rates are of. Anything else there (another shape, another type) gives nothing.
+    std::optional<std::string> date;
 };
 
 // Reads the body of a "/latest?from=USD" response: a JSON object whose member "rates" maps currency codes

@@ -39,4 +39,8 @@ std::string_view charModeName(CharMode mode) {
     return "none";
 }
 
+std::string_view angleUnitName(AngleUnit unit) {
+    return unit == AngleUnit::Degrees ? "deg" : "rad";
+}
+
 }  // namespace vantrel

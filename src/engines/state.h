@@ -8,6 +8,8 @@ namespace vantrel {
 
 enum class Mode { Basic, Scientific, Programmer, Graphing, Convert };
 enum class CharMode { None, Ascii, Unicode };
+// The unit in which the scientific keys sin, cos, tan and their inverses take or give angles.
+enum class AngleUnit { Radians, Degrees };
 
 // "basic", "scientific", "programmer", "graphing", "convert": the mode names the page's classes use.
 std::string_view modeName(Mode mode);
@@ -16,6 +18,9 @@ std::optional<Mode> modeFromName(std::string_view name);
 // "none", "ascii", "unicode".
 std::string_view charModeName(CharMode mode);
 
+// "rad", "deg".
+std::string_view angleUnitName(AngleUnit unit);
+
 // The one record every engine and the routing share. One instance lives for the whole run.
 struct State {
     Mode mode = Mode::Basic;
@@ -23,6 +28,9 @@ struct State {
     int base = 10;            // 8, 10 or 16; Programming mode only
     CharMode charMode = CharMode::None;
     bool showBinary = true;
+    std::optional<double> memory;  // the memory keys' value, always finite; empty at start
+    bool second = false;           // the 2nd key: the trigonometric keys compute their inverses
+    AngleUnit angleUnit = AngleUnit::Radians;
 };
 
 }  // namespace vantrel

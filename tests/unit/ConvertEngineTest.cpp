@@ -287,6 +287,25 @@ TEST_F(ConvertTest, FailedRefreshKeepsTheTableAndReportsOneLine) {
                      "Failed to fetch currency rates: the response is not valid JSON"}));
 }
 
+TEST_F(ConvertTest, RatesNoteNamesTheRatesInForce) {
+    const auto& note = engine.view().ratesNote;
+    EXPECT_EQ(note, "Built-in rates");
+    engine.chooseCategory("currency");
+    engine.currencyRatesFailed("offline");
+    EXPECT_EQ(note, "Built-in rates");
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"date":"2026-12-15","rates":{"EUR":0.9}})");
+    EXPECT_EQ(note, "Rates of 2026-12-15");
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"error":"busy"})");  // the table stays, and so does its date
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived("<html>502</html>");
+    EXPECT_EQ(note, "Rates of 2026-12-15");
+    engine.chooseCategory("currency");
+    engine.currencyRatesReceived(R"({"date":"15.12.2026","rates":{"EUR":0.9}})");
+    EXPECT_EQ(note, "Rates of an unknown date");
+}
+
 TEST_F(ConvertTest, FirstRefreshFailingLeavesTheFallbackTable) {
     engine.chooseCategory("currency");
     engine.currencyRatesFailed("offline");

@@ -178,7 +178,6 @@ TEST(ExpressionEvaluator, Failures) {
         "1,5",
         "5;",
         "=",
-        "5!",
         "?",
         ":",
         "[1]",
@@ -194,6 +193,107 @@ TEST(ExpressionEvaluator, Failures) {
     };
     for (const char* text : cases) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
     EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string_view("5\0", 2)));
+}
+
+// Beyond JavaScript: inverse functions, degrees, factorial and the root operator "ʸ√".
+TEST(ExpressionEvaluator, ScientificKeysLanguage) {
+    const std::string root = "\u02B8\u221A";
+    const std::pair<std::string, double> cases[] = {
+        {"Math.asin(1)", 1.5707963267948966},
+        {"Math.acos(-1)", 3.141592653589793},
+        {"Math.atan(Infinity)", 1.5707963267948966},
+        {"Math.asin(2)", kNaN},
+        {"Math.asinh(0)", 0},
+        {"Math.acosh(1)", 0},
+        {"Math.atanh(1)", kInf},
+        {"Math.acosh(0)", kNaN},
+        // degrees, exact at the angles people check
+        {"sind(30)", 0.5},
+        {"cosd(60)", 0.5},
+        {"tand(45)", 1},
+        {"sind(180)", 0},
+        {"cosd(90)", 0},
+        {"sind(-30)", -0.5},
+        {"sind(390)", 0.5},
+        {"cosd(-120)", -0.5},
+        {"tand(135)", -1},
+        {"tand(90)", kInf},
+        {"sind(1e22)-sind(280)", 0},  // 1e22 is 280 degrees past a whole number of turns
+        {"sind(-0)", -0.0},
+        {"sind(Infinity)", kNaN},
+        {"asind(0.5)", 30},
+        {"asind(-1)", -90},
+        {"acosd(0.5)", 60},
+        {"acosd(-1)", 180},
+        {"acosd(0)", 90},
+        {"atand(1)", 45},
+        {"atand(-Infinity)", -90},
+        {"atand(tand(30))", 30},
+        {"asind(sind(60))", 60},
+        {"asind(2)", kNaN},
+        // factorial: exact products, Γ(x + 1) between them
+        {"0!", 1},
+        {"5!", 120},
+        {"-0!", -1.0},  // the prefix applies after the factorial
+        {"3!**2", 36},
+        {"2**3!", 64},
+        {"(2+3)!", 120},
+        {"22!", 1.1240007277776077e21},
+        {"25!", 1.5511210043330986e25},
+        {"170!", 7.257415615307999e306},
+        {"171!", kInf},
+        {"Infinity!", kInf},
+        {"(-1)!", kNaN},
+        {"(-Infinity)!", kNaN},
+        {"0.5!", std::tgamma(1.5)},
+        {"(-0.5)!", std::tgamma(0.5)},
+        {"NaN!", kNaN},
+        // the root operator binds like "**", grouping from the right, and takes a signed left side
+        {("27" + root + "3"), 3},
+        {("-27" + root + "3"), -3},
+        {("16" + root + "4"), 2},
+        {("64" + root + "3"), 4},
+        {("2 " + root + " 2"), 1.4142135623730951},
+        {("1e300" + root + "100"), 1000},
+        {("8" + root + "-3"), 0.5},
+        {("-8" + root + "-3"), -0.5},
+        {("-16" + root + "4"), kNaN},
+        {("16" + root + "0"), kNaN},
+        {("0" + root + "3"), 0},
+        {("-0" + root + "3"), -0.0},
+        {("0" + root + "-2"), kInf},
+        {("NaN" + root + "2"), kNaN},
+        {("2*27" + root + "3+1"), 7},
+        {("2**27" + root + "3"), 8},
+        {("512" + root + "3**2"), 2},  // 512 ʸ√ (3 ** 2)
+        {("2 ** -8" + root + "3"), 0.25},
+        {("4" + root + "0.5"), 16},
+        {("3!" + root + "1"), 6},
+    };
+    for (const auto& [text, expected] : cases) expectValue(text, expected);
+
+    const std::string failures[] = {
+        "5!!",
+        "5! !",
+        "!5",
+        "5!=3",
+        "!",
+        "x!",
+        "Math.asin",
+        "asin(1)",
+        "sind",
+        "SIND(30)",
+        "Math.sind(30)",
+        root,
+        "2" + root,
+        root + "2",
+        "-2 ** 2" + root + "2",
+        "2" + root + root + "2",
+        // a root operator cut short by deletion
+        "27\u02B83",
+        "27\u221A3",
+    };
+    for (const auto& text : failures) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
 }
 
 TEST(ExpressionEvaluator, NestingIsBoundedAndLongTextsFailPromptly) {
@@ -275,6 +375,13 @@ TEST(CompiledExpression, AgreesWithWritingTheValueIntoTheText) {
         "Math.PIx",
         "NaNx",
         "Xx|x",
+        "x!",
+        "-x!",
+        "x\u02B8\u221A3",
+        "-x\u02B8\u221Ax",
+        "2**x\u02B8\u221A3",
+        "Math.asinx",
+        "sindx",
         "~x",
         "x<<x",
         "-x",

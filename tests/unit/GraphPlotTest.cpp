@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PenCase{"y", "2x", kAll}, PenCase{"y", "10x", kAll}, PenCase{"y", "3.5X", kAll},
                     PenCase{"y", "2(x)", kNone}, PenCase{"y", "x2", kNone}, PenCase{"y", "xx", kNone},
                     PenCase{"y", "2 x", kNone}, PenCase{"y", "2e3", kNone}, PenCase{"y", "exp(x)", kNone},
-                    PenCase{"y", "asin(x)", kNone}, PenCase{"y", "Math.sin(x)", kNone},
+                    PenCase{"y", "asin(x)", {{135, 165}}}, PenCase{"y", "Math.sin(x)", kNone},
                     PenCase{"y", "Math.sinh(x)", kAll},  // off the surface beyond |x| = 3, still drawn
                     PenCase{"y", "Math.random()", kAll}, PenCase{"y", "", kNone}, PenCase{"y", "sin(", kNone},
                     PenCase{"y", "Math.max(x)", kNone},  // the variable is replaced inside words too

@@ -40,6 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RewriteCase{"e^x", "Math.E**x"}, RewriteCase{"E^X", "Math.E**X"},
                     RewriteCase{"ee", "Math.EMath.E"}, RewriteCase{"sin(e)", "Math.sin(Math.E)"},
                     RewriteCase{"pie", "Math.PIMath.E"},
+                    // the inverses are read whole, longest name first
+                    RewriteCase{"asin(x)", "Math.asin(x)"}, RewriteCase{"ACOS(x)", "Math.acos(x)"},
+                    RewriteCase{"atan(x)+tan(x)", "Math.atan(x)+Math.tan(x)"},
+                    RewriteCase{"asinh(x)*acosh(x)/atanh(x)", "Math.asinh(x)*Math.acosh(x)/Math.atanh(x)"},
+                    RewriteCase{"aasin(x)", "aMath.asin(x)"}, RewriteCase{"sinh(x)", "sinh(x)"},
                     // a name is matched only with its parenthesis
                     RewriteCase{"sin x", "sin x"}, RewriteCase{"log10(x)", "log10(x)"},
                     // the blanks around the formula stay
@@ -47,10 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     InsideLongerWords, GraphRewriterTest,
-    testing::Values(RewriteCase{"asin(x)", "aMath.sin(x)"}, RewriteCase{"2e3", "2Math.E3"},
-                    RewriteCase{"exp(x)", "Math.Exp(x)"}, RewriteCase{"sec(x)", "sMath.Ec(x)"},
-                    RewriteCase{"Math.sin(x)", "Math.Math.sin(x)"}, RewriteCase{"Math.PI", "Math.Math.PI"},
-                    RewriteCase{"Math.E", "Math.Math.E"},
+    testing::Values(RewriteCase{"2e3", "2Math.E3"}, RewriteCase{"exp(x)", "Math.Exp(x)"},
+                    RewriteCase{"sec(x)", "sMath.Ec(x)"}, RewriteCase{"Math.sin(x)", "Math.Math.sin(x)"},
+                    RewriteCase{"Math.PI", "Math.Math.PI"}, RewriteCase{"Math.E", "Math.Math.E"},
                     // names that no step touches pass through
                     RewriteCase{"Math.sqrt(x)", "Math.sqrt(x)"}, RewriteCase{"Math.cbrt(x)", "Math.cbrt(x)"},
                     RewriteCase{"Math.sinh(x)", "Math.sinh(x)"}, RewriteCase{"Math.cosh(x)", "Math.cosh(x)"},

@@ -103,7 +103,10 @@ TEST(MathEngine, ScientificFunctions) {
         Calculator calc;
         calc.entry(c.entry).engine.sciFunc(c.functionTemplate);
         EXPECT_EQ(calc.state.input, c.expected) << c.entry << " " << c.functionTemplate;
-        EXPECT_EQ(calc.history.size(), 0u);
+        // Only sin, cos, tan and their inverses log what they computed (ScientificKeysTest.cpp).
+        const bool logs =
+            std::string_view(c.functionTemplate) == "Math.sin(x)" && c.expected != std::string("Error");
+        EXPECT_EQ(calc.history.size(), logs ? 1u : 0u);
     }
 }
 

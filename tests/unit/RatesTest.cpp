@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,3 +124,31 @@ TEST(RatesParser, UnusableRatesKeepTheirCodeWithNaNFactor) {
 }
 
 }  // namespace
+
+TEST(RatesDate, OnlyAPlainDateTextIsTaken) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {R"("2026-12-15")", "2026-12-15"},
+        {R"("1999-01-31")", "1999-01-31"},
+        {R"("2026-13-01")", std::nullopt},
+        {R"("2026-00-10")", std::nullopt},
+        {R"("2026-12-32")", std::nullopt},
+        {R"("2026-12-00")", std::nullopt},
+        {R"("2026-1-15")", std::nullopt},
+        {R"(" 2026-12-15")", std::nullopt},
+        {R"("2026-12-15T00:00:00Z")", std::nullopt},
+        {R"("2026/12/15")", std::nullopt},
+        {R"("<b>2026</b>")", std::nullopt},
+        {R"("2026-12-1\u0035")", "2026-12-15"},  // an escape in the JSON text is still the digit
+        {R"("２０２６-12-15")", std::nullopt},   // digits of other scripts
+        {R"(20261215)", std::nullopt},
+        {R"(null)", std::nullopt},
+        {R"(["2026-12-15"])", std::nullopt},
+        {"\"" + std::string(100000, '9') + "\"", std::nullopt},
+    };
+    for (const auto& [date, expected] : cases) {
+        const RatesUpdate update = RatesParser::read(R"({"date":)" + date + R"(,"rates":{"EUR":0.9}})");
+        EXPECT_EQ(update.kind, Kind::Replace) << date;
+        EXPECT_EQ(update.date, expected) << date;
+    }
+    EXPECT_FALSE(RatesParser::read(R"({"rates":{"EUR":0.9}})").date);
+}

@@ -1,0 +1,270 @@
+// The store of the history between runs, against a temporary folder: two runs in a row, switching off,
+// every kind of bad file, a leftover temporary file and a folder that cannot be written.
+#include "store/HistoryStore.h"
+
+#include "engines/MathEngine.h"
+#include "store/CalculatorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+using namespace vantrel;
+namespace fs = std::filesystem;
+
+namespace {
+
+class HistoryStoreTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "vantrel-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        folder = root / "state" / "vantrel-calc";
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path file() const { return folder / "history.json"; }
+    fs::path corrupt() const { return folder / "history.json.corrupt"; }
+
+    static void writeFile(const fs::path& path, const std::string& text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string readFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    fs::path root;
+    fs::path folder;
+    const KeptSession session{{"7*6 = 42", "P: y = sin(x)\nX: -10 to 10\nY: -10 to 10", "5 M = 16.4042 FT"},
+                              7};
+};
+
+}  // namespace
+
+TEST_F(HistoryStoreTest, OffAtFirstStartAndNothingIsStoredWhileOff) {
+    HistoryStore store(folder);
+    const auto loaded = store.load();
+    EXPECT_FALSE(loaded.keepHistory);
+    EXPECT_TRUE(loaded.session.entries.empty());
+    EXPECT_TRUE(loaded.console.empty());
+    EXPECT_TRUE(store.save(session).empty());
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(HistoryStoreTest, TwoRunsInARowKeepTheEntriesAndTheMemory) {
+    {
+        HistoryStore first(folder);
+        first.load();
+        EXPECT_TRUE(first.setKeepHistory(true, {{"1+1 = 2"}, std::nullopt}).empty());
+        EXPECT_TRUE(first.save(session).empty());
+    }
+    EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
+    EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+
+    HistoryStore second(folder);
+    const auto loaded = second.load();
+    EXPECT_TRUE(loaded.keepHistory);
+    EXPECT_TRUE(second.keepHistory());
+    EXPECT_EQ(loaded.session, session);
+    EXPECT_TRUE(loaded.console.empty());
+    // Only the file itself is left: no temporary files.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+TEST_F(HistoryStoreTest, TheFileIsVersionedTextAPersonCanRead) {
+    HistoryStore store(folder);
+    store.setKeepHistory(true, {{"1/3 = 0.3333333333", "\"<&>\" \u00D7 = 1"}, 0.1});
+    const std::string text = readFile(file());
+    EXPECT_NE(text.find("\"format\": \"vantrel-calc history\""), std::string::npos) << text;
+    EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"memory\": 0.1"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n  \"1/3 = 0.3333333333\""), std::string::npos) << text;
+    EXPECT_EQ(HistoryStore(folder).load().session.memory, 0.1);
+}
+
+TEST_F(HistoryStoreTest, SwitchingOffDeletesWhatWasStored) {
+    HistoryStore store(folder);
+    store.setKeepHistory(true, session);
+    writeFile(corrupt(), "an older bad file");
+    EXPECT_TRUE(store.setKeepHistory(false, session).empty());
+    EXPECT_FALSE(store.keepHistory());
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_TRUE(store.save(session).empty());
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_FALSE(HistoryStore(folder).load().keepHistory);
+
+    // A folder that holds something else stays, with that in it.
+    store.setKeepHistory(true, session);
+    writeFile(folder / "notes.txt", "mine");
+    store.setKeepHistory(false, session);
+    EXPECT_EQ(readFile(folder / "notes.txt"), "mine");
+    EXPECT_FALSE(fs::exists(file()));
+}
+
+TEST_F(HistoryStoreTest, OnlyTheNewestThousandEntriesAreKept) {
+    KeptSession many;
+    for (int i = 1500; i > 0; --i) many.entries.push_back(std::to_string(i) + " = " + std::to_string(i));
+    HistoryStore store(folder);
+    store.setKeepHistory(true, many);
+    const auto loaded = HistoryStore(folder).load();
+    ASSERT_EQ(loaded.session.entries.size(), 1000u);
+    EXPECT_EQ(loaded.session.entries.front(), "1500 = 1500");
+    EXPECT_EQ(loaded.session.entries.back(), "501 = 501");
+
+    // Very long entries are kept only as far as the file's bound allows, newest first.
+    KeptSession huge{{std::string(3 << 20, '1') + " = 1", std::string(3 << 20, '2') + " = 2",
+                      std::string(3 << 20, '3') + " = 3"},
+                     std::nullopt};
+    store.save(huge);
+    const auto bounded = HistoryStore(folder).load();
+    EXPECT_TRUE(bounded.console.empty());
+    ASSERT_EQ(bounded.session.entries.size(), 2u);
+    EXPECT_EQ(bounded.session.entries[1], huge.entries[1]);
+}
+
+TEST_F(HistoryStoreTest, ABadFileIsSetAsideAndTheRunStartsEmpty) {
+    const std::string good =
+        R"({"format": "vantrel-calc history", "version": 1, "memory": 3, "entries": ["1 = 1"]})";
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"empty", [](const fs::path& f) { writeFile(f, ""); }},
+        {"truncated", [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() / 2)); }},
+        {"not JSON", [](const fs::path& f) { writeFile(f, "7*6 = 42\n"); }},
+        {"binary", [](const fs::path& f) { writeFile(f, std::string("\0\xff\xfe{", 4)); }},
+        {"invalid UTF-8",
+         [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() - 4) + "\xC3\"]}"); }},
+        {"foreign JSON", [](const fs::path& f) { writeFile(f, R"({"theme": "dark"})"); }},
+        {"a list", [](const fs::path& f) { writeFile(f, R"(["1 = 1"])"); }},
+        {"newer version",
+         [](const fs::path& f) {
+             writeFile(f, R"({"format": "vantrel-calc history", "version": 2, "entries": []})");
+         }},
+        {"entry not a text",
+         [](const fs::path& f) {
+             writeFile(f, R"({"format": "vantrel-calc history", "version": 1, "entries": [42]})");
+         }},
+        {"entry not a history text",
+         [](const fs::path& f) {
+             writeFile(f, R"({"format": "vantrel-calc history", "version": 1, "entries": [" = 5"]})");
+         }},
+        {"memory not a number",
+         [](const fs::path& f) {
+             writeFile(f,
+                       R"({"format": "vantrel-calc history", "version": 1, "memory": "7", "entries": []})");
+         }},
+        {"memory overflows",
+         [](const fs::path& f) {
+             writeFile(f,
+                       R"({"format": "vantrel-calc history", "version": 1, "memory": 1e999, "entries": []})");
+         }},
+        {"deeply nested", [](const fs::path& f) { writeFile(f, std::string(1'000'000, '[')); }},
+        {"too large",
+         [](const fs::path& f) { writeFile(f, std::string(HistoryStore::kMaxFileBytes + 1, ' ')); }},
+        {"a folder", [](const fs::path& f) { fs::create_directories(f / "inside"); }},
+        {"a named pipe",
+         [](const fs::path& f) {
+             fs::create_directories(f.parent_path());
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+    };
+    for (const auto& [name, makeBadFile] : cases) {
+        fs::remove_all(folder);
+        makeBadFile(file());
+        HistoryStore store(folder);
+        const auto loaded = store.load();
+        EXPECT_TRUE(loaded.keepHistory) << name;  // the file is only there while the setting is on
+        EXPECT_TRUE(loaded.session.entries.empty()) << name;
+        EXPECT_FALSE(loaded.session.memory) << name;
+        ASSERT_EQ(loaded.console.size(), 1u) << name;
+        EXPECT_NE(loaded.console[0].find("set aside as history.json.corrupt"), std::string::npos)
+            << name << ": " << loaded.console[0];
+        EXPECT_TRUE(fs::exists(fs::symlink_status(corrupt()))) << name;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(file()))) << name;
+
+        // The run goes on keeping its history in a fresh file.
+        EXPECT_TRUE(store.save(session).empty()) << name;
+        EXPECT_EQ(HistoryStore(folder).load().session, session) << name;
+    }
+}
+
+TEST_F(HistoryStoreTest, ALeftoverTemporaryFileIsRemovedAndTheLastWholeFileRead) {
+    HistoryStore(folder).setKeepHistory(true, session);
+    writeFile(folder / "history.json.tmp-Ab12Cd", R"({"format": "vantrel-calc history", "vers)");
+    const auto loaded = HistoryStore(folder).load();
+    EXPECT_EQ(loaded.session, session);
+    EXPECT_TRUE(loaded.console.empty());
+    EXPECT_FALSE(fs::exists(folder / "history.json.tmp-Ab12Cd"));
+}
+
+TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenGivesOneLineAndTheRunGoesOn) {
+    // Permission bits do not stop root, so a file stands where the folder should be.
+    writeFile(folder, "not a folder");
+    HistoryStore store(folder);
+    EXPECT_FALSE(store.load().keepHistory);
+
+    const auto first = store.setKeepHistory(true, session);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_NE(first[0].find("the history is not being kept"), std::string::npos) << first[0];
+    EXPECT_TRUE(store.keepHistory());
+    EXPECT_TRUE(store.save(session).empty());  // said once, not at every change
+
+    EXPECT_TRUE(store.setKeepHistory(false, session).empty());
+    EXPECT_EQ(readFile(folder), "not a folder");  // never deleted
+}
+
+TEST(HistoryStoreFolder, FollowsTheXdgStateHome) {
+    struct Case {
+        const char* xdgStateHome;
+        const char* home;
+        std::optional<fs::path> expected;
+    };
+    const Case cases[] = {
+        {"/x/state", "/home/u", fs::path("/x/state/vantrel-calc")},
+        {nullptr, "/home/u", fs::path("/home/u/.local/state/vantrel-calc")},
+        {"", "/home/u", fs::path("/home/u/.local/state/vantrel-calc")},
+        {"relative/state", "/home/u", fs::path("/home/u/.local/state/vantrel-calc")},
+        {nullptr, nullptr, std::nullopt},
+        {nullptr, "relative", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HistoryStore::defaultFolder(c.xdgStateHome, c.home), c.expected)
+            << (c.xdgStateHome ? c.xdgStateHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+}
+
+TEST_F(HistoryStoreTest, ARunsHistoryAndMemoryComeBackInTheNextRun) {
+    State state;
+    HistoryList history;
+    MathEngine engine(state, history);
+    for (const char* entry : {"7*6", "2/3", "5+"}) {
+        state.input = entry;
+        engine.calculate();
+        engine.memoryAdd();
+    }
+    history.select(1);
+    HistoryStore store(folder);
+    store.load();
+    store.setKeepHistory(true, keptSessionOf(history, state));
+
+    State nextState;
+    HistoryList nextHistory;
+    const auto loaded = HistoryStore(folder).load();
+    restoreKeptSession(loaded.session, nextHistory, nextState);
+    ASSERT_EQ(nextHistory.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(nextHistory.entries()[i].raw, history.entries()[i].raw);
+        EXPECT_EQ(nextHistory.entries()[i].shown, history.entries()[i].shown);
+    }
+    EXPECT_EQ(nextHistory.entries()[0].raw, "5+ = 5");
+    EXPECT_FALSE(nextHistory.getSelected());
+    EXPECT_EQ(nextState.memory, state.memory);
+    EXPECT_EQ(MathEngine::memoryText(nextState), "47.66666667");
+}

@@ -34,13 +34,13 @@ Result clickEvent(const Json& event, const Json& click) {
     if (!click.is_object()) return "\"click\" must be an object or null";
     const Json* action = member(click, "action");
     if (!action || !action->is_string()) return "a click needs an \"action\" text";
-    ActionClick result{action->get<std::string>(), std::nullopt,
-                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
+    std::optional<std::string> valueText;
     if (const Json* value = member(click, "value"); value && !value->is_null()) {
         if (!value->is_string()) return "a click's \"value\" must be text";
-        result.value = value->get<std::string>();
+        valueText = value->get<std::string>();
     }
-    return result;
+    return ActionClick{readAction(action->get<std::string>(), valueText),
+                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
 }
 
 // Reads a field id (or null: no field); gives the reason when it is neither.

@@ -113,10 +113,12 @@ Json historyJson(const HistoryList& history) {
 Json effectsJson(const Effects& effects) {
     Json window = Json::array();
     for (const WindowRequest& request : effects.window) {
-        if (request.operation == "setLogicalSize")
-            window.push_back({request.operation, request.width, request.height});
-        else
-            window.push_back({request.operation});
+        Json operation = Json::array({std::string(windowOperationName(request))});
+        if (const auto* size = std::get_if<SetLogicalSize>(&request)) {
+            operation.push_back(size->width);
+            operation.push_back(size->height);
+        }
+        window.push_back(std::move(operation));
     }
     return {
         {"window", std::move(window)},

@@ -17,7 +17,7 @@ class Interface : public ::testing::Test {
 
     Effects click(const std::string& action, std::optional<std::string> value = std::nullopt,
                   bool inHistory = false) {
-        return model.handle(ActionClick{action, std::move(value), inHistory});
+        return model.handle(ActionClick{readAction(action, value), inHistory});
     }
     Effects press(const std::string& key, std::optional<GraphField> focus = std::nullopt) {
         return model.handle(KeyPress{key, focus});
@@ -34,7 +34,7 @@ class Interface : public ::testing::Test {
 };
 
 WindowRequest resize(int width, int height) {
-    return {"setLogicalSize", width, height};
+    return SetLogicalSize{width, height};
 }
 
 }  // namespace
@@ -102,8 +102,8 @@ TEST_F(Interface, WindowSizeFollowsModeAndHistoryPanel) {
     EXPECT_TRUE(model.historyOpen());
     EXPECT_EQ(click("setMode", "graphing").window, std::vector{resize(640, 760)});
     EXPECT_EQ(click("toggleHistory", std::nullopt, true).window, std::vector{resize(380, 760)});
-    EXPECT_EQ(click("closeApp").window, std::vector<WindowRequest>{{"closeWindow"}});
-    EXPECT_EQ(click("toggleMinimize").window, std::vector<WindowRequest>{{"minimizeWindow"}});
+    EXPECT_EQ(click("closeApp").window, std::vector<WindowRequest>{CloseWindow{}});
+    EXPECT_EQ(click("toggleMinimize").window, std::vector<WindowRequest>{MinimizeWindow{}});
     EXPECT_TRUE(click("append", "1").window.empty());
 }
 
@@ -252,7 +252,7 @@ TEST_F(Interface, RestorePutsEntriesBack) {
     CalculatorModel fresh{kRates};
     fresh.start();
     const auto before = snapshotJson(fresh, {});
-    fresh.handle(ActionClick{"restoreHistory", std::nullopt, true});
+    fresh.handle(ActionClick{readAction("restoreHistory", std::nullopt), true});
     EXPECT_EQ(snapshotJson(fresh, {}), before);
 }
 

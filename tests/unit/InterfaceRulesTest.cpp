@@ -8,6 +8,12 @@
 
 using namespace vantrel;
 
+namespace vantrel {
+void PrintTo(const Action& action, std::ostream* out) {
+    *out << describeAction(action);
+}
+}  // namespace vantrel
+
 TEST(DisplayText, RewritesConstantsAndSigns) {
     EXPECT_EQ(displayText("Math.PI**2/Math.E"), "\u03C0\u00D7\u00D72\u00F7e");
     EXPECT_EQ(displayText("Math.random()%5E3"), "Math.random()%5E3");
@@ -53,25 +59,25 @@ TEST(Keyboard, KeyActions) {
         std::optional<Action> expected;
     };
     const Case cases[] = {
-        {"7", false, Mode::Basic, 10, Action{"append", "7"}},
+        {"7", false, Mode::Basic, 10, Action{ActionName::Append, std::string("7")}},
         {"7", true, Mode::Graphing, 10, std::nullopt},
-        {".", false, Mode::Programmer, 10, Action{"append", "."}},
-        {"%", false, Mode::Convert, 10, Action{"append", "%"}},
-        {"/", false, Mode::Scientific, 10, Action{"append", "/"}},
+        {".", false, Mode::Programmer, 10, Action{ActionName::Append, std::string(".")}},
+        {"%", false, Mode::Convert, 10, Action{ActionName::Append, std::string("%")}},
+        {"/", false, Mode::Scientific, 10, Action{ActionName::Append, std::string("/")}},
         {"8", false, Mode::Programmer, 8, std::nullopt},
-        {"7", false, Mode::Programmer, 8, Action{"append", "7"}},
-        {"9", false, Mode::Programmer, 16, Action{"append", "9"}},
-        {"b", false, Mode::Programmer, 16, Action{"appendHex", "B"}},
+        {"7", false, Mode::Programmer, 8, Action{ActionName::Append, std::string("7")}},
+        {"9", false, Mode::Programmer, 16, Action{ActionName::Append, std::string("9")}},
+        {"b", false, Mode::Programmer, 16, Action{ActionName::AppendHex, std::string("B")}},
         {"E", false, Mode::Programmer, 10,
-         Action{"appendHex", "E"}},  // the router refuses it outside base 16
+         Action{ActionName::AppendHex, std::string("E")}},  // the router refuses it outside base 16
         {"e", false, Mode::Basic, 10, std::nullopt},
         {"g", false, Mode::Programmer, 16, std::nullopt},
         {"x", false, Mode::Graphing, 10, std::nullopt},
-        {"Enter", true, Mode::Graphing, 10, Action{"plotGraph", {}}},
-        {"Enter", false, Mode::Programmer, 16, Action{"calculateProg", {}}},
-        {"Enter", false, Mode::Convert, 10, Action{"calculate", {}}},
-        {"Escape", true, Mode::Graphing, 10, Action{"clearAll", {}}},
-        {"Backspace", false, Mode::Basic, 10, Action{"backspace", {}}},
+        {"Enter", true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
+        {"Enter", false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
+        {"Enter", false, Mode::Convert, 10, Action{ActionName::Calculate, {}}},
+        {"Escape", true, Mode::Graphing, 10, Action{ActionName::ClearAll, {}}},
+        {"Backspace", false, Mode::Basic, 10, Action{ActionName::Backspace, {}}},
         {"Backspace", true, Mode::Graphing, 10, std::nullopt},
         {"Tab", false, Mode::Basic, 10, std::nullopt},
     };

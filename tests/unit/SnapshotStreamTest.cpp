@@ -49,7 +49,8 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     EXPECT_EQ(update["historySelected"], 5000);
     EXPECT_FALSE(update.contains("historyEdit"));
     EXPECT_TRUE(update["changed"].empty());
-    update = stream.next(model, model.handle(ActionClick{"deleteSelectedHistory", std::nullopt, true}));
+    update = stream.next(model,
+                         model.handle(ActionClick{readAction("deleteSelectedHistory", std::nullopt), true}));
     EXPECT_EQ(update["historyEdit"],
               nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
     EXPECT_EQ(update["historySelected"], nullptr);

@@ -1,24 +1,12 @@
 #include "engines/HistoryList.h"
 
-namespace vantrel {
+#include "engines/EntryText.h"
 
-std::string HistoryList::shownText(std::string_view raw) {
-    std::string shown;
-    shown.reserve(raw.size() + 8);
-    for (char c : raw) {
-        if (c == '*')
-            shown += "\u00D7";
-        else if (c == '/')
-            shown += "\u00F7";
-        else
-            shown += c;
-    }
-    return shown;
-}
+namespace vantrel {
 
 void HistoryList::log(std::string raw) {
     // Newest first: inserting at the front keeps indices equal to what the panel shows.
-    std::string shown = shownText(raw);
+    std::string shown = historyShownText(raw);
     entries_.insert(entries_.begin(), HistoryEntry{std::move(raw), std::move(shown), nextId_++});
     if (selected_) ++*selected_;
     ++revision_;

@@ -11,7 +11,7 @@ namespace vantrel {
 
 struct HistoryEntry {
     std::string raw;       // exactly as logged; the restore reads it back
-    std::string shown;     // plain text for the panel: "*" as "×", "/" as "÷"
+    std::string shown;     // plain text for the panel: historyShownText(raw)
     std::uint64_t id = 0;  // unique for the run, so a view can tell which entries it already shows
 };
 
@@ -33,9 +33,6 @@ class HistoryList {
     std::size_t size() const { return entries_.size(); }
     // Changes with every change of the entries or the selection.
     std::uint64_t revision() const { return revision_; }
-
-    // How the panel writes a raw text: "*" -> "×", "/" -> "÷"; line feeds stay line breaks.
-    static std::string shownText(std::string_view raw);
 
   private:
     std::vector<HistoryEntry> entries_;  // index 0 is the newest

@@ -20,9 +20,6 @@ class MathEngine {
     void sciFunc(std::string_view functionTemplate);  // e.g. "Math.sqrt(x)", "x**2"
     void calculate();
 
-    // "×" -> "*", "÷" -> "/", "%" -> "/100": percent is textual, so 50% is 50/100 wherever it stands.
-    static std::string prepareEntry(std::string_view entry);
-
   private:
     State& state_;
     HistoryList& history_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engines/EntryText.h"
 #include "engines/ExpressionEvaluator.h"
 #include "engines/NumberForms.h"
 #include "engines/ProgNumbers.h"
@@ -56,20 +57,6 @@ std::optional<std::size_t> rotationOperandEnd(std::string_view text, std::size_t
 }
 
 }  // namespace
-
-std::string replaceOperatorSigns(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\xC3' && i + 1 < text.size() && (text[i + 1] == '\x97' || text[i + 1] == '\xB7')) {
-            out += text[i + 1] == '\x97' ? '*' : '/';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 std::uint64_t rotateLeft(std::uint64_t value, std::uint64_t count) {
     const unsigned n = static_cast<unsigned>(count % 64);
@@ -182,7 +169,7 @@ std::optional<std::uint64_t> reduceToUint64(double value) {
 }
 
 CalcOutcome calculateEntry(std::string_view entry, int base) {
-    RotationRewrite rotated = rewriteRotations(replaceOperatorSigns(entry), base);
+    RotationRewrite rotated = rewriteRotations(operatorSignsToAscii(entry), base);
     if (rotated.wholeValue) return {rotated.wholeValue, {}};
 
     std::string text = base == 10 ? std::move(rotated.text) : runsToDecimal(rotated.text, base);

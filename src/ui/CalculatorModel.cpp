@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engines/DisplayText.h"
-#include "ui/HistoryRestore.h"
+#include "engines/EntryText.h"
+#include "engines/HistoryTexts.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
 

@@ -1,8 +1,6 @@
-// The interface's pure rules: display text, window sizes, the keyboard and reading history entries back.
+// The interface's pure rules: window sizes and the keyboard.
 #include <gtest/gtest.h>
 
-#include "engines/DisplayText.h"
-#include "ui/HistoryRestore.h"
 #include "ui/Keyboard.h"
 #include "ui/WindowSize.h"
 
@@ -13,13 +11,6 @@ void PrintTo(const Action& action, std::ostream* out) {
     *out << describeAction(action);
 }
 }  // namespace vantrel
-
-TEST(DisplayText, RewritesConstantsAndSigns) {
-    EXPECT_EQ(displayText("Math.PI**2/Math.E"), "\u03C0\u00D7\u00D72\u00F7e");
-    EXPECT_EQ(displayText("Math.random()%5E3"), "Math.random()%5E3");
-    EXPECT_EQ(displayText("Error"), "Error");
-    EXPECT_EQ(displayText("<b>&amp;"), "<b>&amp;");
-}
 
 TEST(WindowSize, PerModeAndHistoryPanel) {
     struct Case {
@@ -94,47 +85,4 @@ TEST(Keyboard, ValidityInBase) {
     EXPECT_FALSE(isValidInBase("A", 10));
     EXPECT_TRUE(isValidInBase("FF", 16));
     EXPECT_FALSE(isValidInBase("G", 16));
-}
-
-TEST(HistoryRestore, GraphEntries) {
-    auto plan = planRestore("P: y = sin(x)*x\nX: -5 to 5\nY: -2 to 2");
-    ASSERT_EQ(plan.kind, RestorePlan::Kind::Graph);
-    EXPECT_EQ(plan.equation, (TextPair{"y", "sin(x)*x"}));
-    EXPECT_EQ(plan.xRange, (TextPair{"-5", "5"}));
-    EXPECT_EQ(plan.yRange, (TextPair{"-2", "2"}));
-
-    plan = planRestore("P: y = a=b\nX: -1 to 1\nY: 0 to 3");  // an equation holding "=" stays as it is
-    EXPECT_FALSE(plan.equation);
-    EXPECT_EQ(plan.xRange, (TextPair{"-1", "1"}));
-    EXPECT_EQ(plan.yRange, (TextPair{"0", "3"}));
-
-    plan = planRestore("P: y = x\nX: 1 to 2 to 3\nbroken");
-    EXPECT_EQ(plan.xRange, (TextPair{"1 to 2", "3"}));
-    EXPECT_FALSE(plan.yRange);
-}
-
-TEST(HistoryRestore, ArithmeticAndConverterEntries) {
-    struct Case {
-        const char* raw;
-        const char* leftSide;
-        bool namesUnit;
-    };
-    const Case cases[] = {
-        {"7*6 = 42", "7*6", false},
-        {"12 CM = 0.3937 FT", "12 CM", true},
-        {"5 USD = 4.6 EUR", "5 USD", true},
-        {"3 M = 9.843 FT", "3 M", false},
-        {"3 M\u00B2 = 32.29 FT\u00B2", "3 M\u00B2", false},
-        {"4 M/S = 14.4 KM/H", "4 M/S", false},
-        {"Math.PI = 3.141592654", "Math.PI", true},
-    };
-    for (const auto& c : cases) {
-        const auto plan = planRestore(c.raw);
-        ASSERT_EQ(plan.kind, RestorePlan::Kind::Entry) << c.raw;
-        EXPECT_EQ(plan.leftSide, c.leftSide);
-        EXPECT_EQ(plan.namesUnit, c.namesUnit) << c.raw;
-    }
-    EXPECT_EQ(convertEntryFrom("12 CM"), "12");
-    EXPECT_EQ(convertEntryFrom("Math.PI"), "Math.PI");
-    EXPECT_EQ(planRestore("no equals sign").kind, RestorePlan::Kind::Nothing);
 }

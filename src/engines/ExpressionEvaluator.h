@@ -9,7 +9,7 @@ namespace vantrel {
 
 // The calculator's one expression language: numbers, Math.* constants and functions, NaN, Infinity,
 // Error, the arithmetic operators, "**" and the 32-bit bit operators. Nothing is ever run as code.
-// Every byte string gives a value or std::nullopt (a failure); never a crash, throw or hang.
+// Every byte string gives a value or a failure with its reason; never a crash, throw or hang.
 // Time is linear in the text's length.
 class ExpressionEvaluator {
   public:
@@ -17,6 +17,13 @@ class ExpressionEvaluator {
     static constexpr int kMaxDepth = 256;
 
     static std::optional<double> evaluate(std::string_view text);
+
+    // evaluate, with the reason when the text is not an expression.
+    struct Outcome {
+        std::optional<double> value;
+        std::optional<EvaluationFailure> failure;  // set exactly when value is not
+    };
+    static Outcome evaluateExplained(std::string_view text);
 
     // Reads text once for many evaluations. Every letter variable in it, in either case and also
     // inside words, stands for the value later given to CompiledExpression::evaluate.

@@ -15,10 +15,6 @@ CalculatorModel::CalculatorModel(std::string ratesBaseAddress)
       convert_(state_, history_, diagnostics_, std::move(ratesBaseAddress)),
       graph_(history_) {}
 
-std::string CalculatorModel::calcWindowClass() const {
-    return "calculator mode-" + std::string(modeName(state_.mode));
-}
-
 Effects CalculatorModel::start() {
     pending_ = {};
     if (started_) return {};

@@ -34,7 +34,6 @@ class CalculatorModel {
     const ConvertEngine& convert() const { return convert_; }
     const GraphingEngine& graph() const { return graph_; }
     const std::string& display() const { return display_; }
-    std::string calcWindowClass() const;
     bool menuOpen() const { return menuOpen_; }
     bool historyOpen() const { return historyOpen_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/JsonDepth.h"
+#include "ui/PageNames.h"
 
 namespace vantrel {
 
@@ -20,13 +21,6 @@ const Json* member(const Json& object, const char* name) {
 
 bool isTrue(const Json* value) {
     return value && value->is_boolean() && value->get<bool>();
-}
-
-std::optional<SelectBox> selectBoxFromName(const std::string& name) {
-    if (name == "category") return SelectBox::Category;
-    if (name == "from") return SelectBox::From;
-    if (name == "to") return SelectBox::To;
-    return std::nullopt;
 }
 
 Result clickEvent(const Json& event, const Json& click) {

@@ -240,7 +240,7 @@ TEST_F(Interface, RestorePutsEntriesBack) {
     const int plots = model.graph().view().plotCount;
     const auto effects = restore(0);
     EXPECT_EQ(model.state().mode, Mode::Graphing);
-    EXPECT_EQ(model.calcWindowClass(), "calculator mode-graphing");
+    EXPECT_EQ(snap()["calcWindowClass"], "calculator mode-graphing");
     EXPECT_EQ(effects.window, std::vector{resize(380, 760)});
     EXPECT_EQ(model.graph().view().eqRight, "x*2");
     EXPECT_EQ(model.graph().view().xMax, "4");

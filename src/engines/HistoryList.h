@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,7 @@ namespace vantrel {
 struct HistoryEntry {
     std::string raw;       // exactly as logged; the restore reads it back
     std::string shown;     // plain text for the panel: historyShownText(raw)
-    std::uint64_t id = 0;  // unique for the run, so a view can tell which entries it already shows
+    std::uint64_t id = 0;  // unique for the run and rising: newest first, the ids fall strictly
 };
 
 // The results of the current run, newest first, with at most one selected entry.
@@ -29,13 +30,15 @@ class HistoryList {
     void deleteSelected();
     void deleteLast();  // the newest entry
 
-    const std::vector<HistoryEntry>& entries() const { return entries_; }  // newest first
+    // Newest first, with random access (entries()[0] is the newest).
+    auto entries() const { return std::views::reverse(entries_); }
     std::size_t size() const { return entries_.size(); }
     // Changes with every change of the entries or the selection.
     std::uint64_t revision() const { return revision_; }
 
   private:
-    std::vector<HistoryEntry> entries_;  // index 0 is the newest
+    // Oldest first, so that logging an entry, the common change, costs the same at any length.
+    std::vector<HistoryEntry> entries_;
     std::optional<std::size_t> selected_;
     std::uint64_t nextId_ = 1;
     std::uint64_t revision_ = 0;

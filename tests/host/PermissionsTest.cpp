@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <string>
 #include <vector>
 
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"closeWindow", "main", "app:vantrel-calc/", "closeWindow not allowed from this page"},
         DecisionCase{"closeWindow", "main", "about:blank", "closeWindow not allowed from this page"},
         DecisionCase{"closeWindow", "main", "file:///index.html", "closeWindow not allowed from this page"},
-        DecisionCase{"closeWindow", "main", "", "closeWindow not allowed from this page"}));
+        DecisionCase{"closeWindow", "main", "", "closeWindow not allowed from this page"}),
+    NAME_CASES_BY(c.operation, c.windowLabel, c.pageUri));
 
 TEST(PermissionSet, AnOperationWithoutAGrantIsRefused) {
     PermissionSet partial = kGrants;
@@ -147,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{R"(["closeWindow"])", nullptr, false, "malformed request"},
         RouteCase{R"({"args":{}})", nullptr, false, "malformed request"},
         RouteCase{R"({"op":7})", nullptr, false, "malformed request"},
-        RouteCase{"", nullptr, false, "malformed request"}));
+        RouteCase{"", nullptr, false, "malformed request"}),
+    NAME_CASES_BY(c.message));
 
 TEST(HostRequestRouter, RefusedRequestsNeverReachTheWindow) {
     RecordingWindow window;

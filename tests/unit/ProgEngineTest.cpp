@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -163,7 +165,8 @@ TEST_P(ProgKeys, LeavesTheEntry) {
                                     << k.base;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgKeys, ::testing::ValuesIn(kKeyCases));
+INSTANTIATE_TEST_SUITE_P(Table, ProgKeys, ::testing::ValuesIn(kKeyCases),
+                         NAME_CASES_BY(c.action, c.value, "base", std::to_string(c.base), c.before));
 
 // Reading the entry: the leading run in the base, whole or not at all.
 TEST(ProgNumbers, ReadsTheLeadingRunOrZero) {

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +13,23 @@ struct HistoryEntry {
     std::string raw;       // exactly as logged; the restore reads it back
     std::string shown;     // plain text for the panel: historyShownText(raw)
     std::uint64_t id = 0;  // unique for the run and rising: newest first, the ids fall strictly
+};
+
+// A history's entries, newest first (index 0 is the newest), read in place.
+class NewestFirst {
+  public:
+    explicit NewestFirst(const std::vector<HistoryEntry>& oldestFirst) : entries_(&oldestFirst) {}
+    const HistoryEntry& operator[](std::size_t index) const {
+        return (*entries_)[entries_->size() - 1 - index];
+    }
+    const HistoryEntry& front() const { return entries_->back(); }
+    std::size_t size() const { return entries_->size(); }
+    bool empty() const { return entries_->empty(); }
+    auto begin() const { return entries_->rbegin(); }
+    auto end() const { return entries_->rend(); }
+
+  private:
+    const std::vector<HistoryEntry>* entries_;
 };
 
 // The results of the current run, newest first, with at most one selected entry.
@@ -30,8 +46,7 @@ class HistoryList {
     void deleteSelected();
     void deleteLast();  // the newest entry
 
-    // Newest first, with random access (entries()[0] is the newest).
-    auto entries() const { return std::views::reverse(entries_); }
+    NewestFirst entries() const { return NewestFirst(entries_); }
     std::size_t size() const { return entries_.size(); }
     // Changes with every change of the entries or the selection.
     std::uint64_t revision() const { return revision_; }

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-using vantrel::ExpressionEvaluator;
 using vantrel::EvaluationFailure;
+using vantrel::ExpressionEvaluator;
 
 namespace {
 

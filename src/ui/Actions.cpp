@@ -17,7 +17,7 @@ constexpr auto kEvery = ModeSet::every();
 constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
 
-constexpr std::array<ActionSpec, 22> kTable{{
+constexpr std::array<ActionRow, 22> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -62,14 +62,14 @@ std::optional<int> baseFromText(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<Action::Value> readValue(const ActionSpec& spec, const std::string& text) {
-    switch (spec.valueType) {
+std::optional<Action::Value> readValue(const ActionRow& row, const std::string& text) {
+    switch (row.valueType) {
         case ValueType::None:
             return std::nullopt;
         case ValueType::Text:
             return text;
         case ValueType::Choice:
-            if (std::find(spec.choices.begin(), spec.choices.end(), text) == spec.choices.end())
+            if (std::find(row.choices.begin(), row.choices.end(), text) == row.choices.end())
                 return std::nullopt;
             return text;
         case ValueType::Mode:
@@ -84,31 +84,31 @@ std::optional<Action::Value> readValue(const ActionSpec& spec, const std::string
 
 }  // namespace
 
-std::span<const ActionSpec> actionTable() {
+std::span<const ActionRow> actionTable() {
     return kTable;
 }
 
-const ActionSpec& actionSpec(ActionName name) {
+const ActionRow& actionRow(ActionName name) {
     return kTable[static_cast<std::size_t>(name)];
 }
 
 std::variant<Action, RefusedAction> readAction(std::string_view name,
                                                const std::optional<std::string>& value) {
-    const auto* spec = std::find_if(kTable.begin(), kTable.end(),
-                                    [name](const ActionSpec& row) { return row.wireName == name; });
-    if (spec == kTable.end()) return RefusedAction{"Unknown action " + quoted(name)};
-    if (spec->valueType == ValueType::None) {
+    const auto* row = std::find_if(kTable.begin(), kTable.end(),
+                                   [name](const ActionRow& candidate) { return candidate.wireName == name; });
+    if (row == kTable.end()) return RefusedAction{"Unknown action " + quoted(name)};
+    if (row->valueType == ValueType::None) {
         if (value) return RefusedAction{"Action " + quoted(name) + " takes no value, got " + quoted(*value)};
-        return Action{spec->name, {}};
+        return Action{row->name, {}};
     }
     if (!value) return RefusedAction{"Action " + quoted(name) + " needs a value"};
-    auto typed = readValue(*spec, *value);
+    auto typed = readValue(*row, *value);
     if (!typed) return RefusedAction{"Action " + quoted(name) + " does not take the value " + quoted(*value)};
-    return Action{spec->name, std::move(*typed)};
+    return Action{row->name, std::move(*typed)};
 }
 
 std::string describeAction(const Action& action) {
-    std::string text(actionSpec(action.name).wireName);
+    std::string text(actionRow(action.name).wireName);
     if (const auto* t = std::get_if<std::string>(&action.value)) text += " " + quoted(*t);
     if (const auto* m = std::get_if<Mode>(&action.value)) text += " " + quoted(modeName(*m));
     if (const auto* b = std::get_if<int>(&action.value)) text += " " + quoted(std::to_string(*b));

@@ -66,7 +66,7 @@ class ModeSet {
 };
 
 // One row of the action table.
-struct ActionSpec {
+struct ActionRow {
     ActionName name;
     std::string_view wireName;  // as the page's data-action attributes spell it
     ValueType valueType;
@@ -76,8 +76,8 @@ struct ActionSpec {
 };
 
 // The whole vocabulary, one row per ActionName in declaration order.
-std::span<const ActionSpec> actionTable();
-const ActionSpec& actionSpec(ActionName name);
+std::span<const ActionRow> actionTable();
+const ActionRow& actionRow(ActionName name);
 
 // An action as the router receives it: its value already read into its type.
 struct Action {

@@ -200,7 +200,7 @@ void CalculatorModel::runAction(const Action& action) {
             convert_.swap();
             break;
     }
-    if (actionSpec(action.name).refreshesDisplays) updateAllDisplays();
+    if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
 
 void CalculatorModel::setMode(Mode mode) {

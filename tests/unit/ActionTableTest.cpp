@@ -54,15 +54,15 @@ TEST(ActionTable, ReadsValuesIntoTheirTypes) {
 }
 
 TEST(ActionTable, EveryRowReadsBackUnderItsOwnName) {
-    for (const ActionSpec& spec : actionTable()) {
+    for (const ActionRow& row : actionTable()) {
         std::optional<std::string> value;
-        if (spec.valueType == ValueType::Choice) value = std::string(spec.choices.front());
-        if (spec.valueType == ValueType::Text) value = "1";
-        if (spec.valueType == ValueType::Mode) value = "basic";
-        if (spec.valueType == ValueType::Base) value = "8";
-        const auto read = readAction(spec.wireName, value);
-        ASSERT_TRUE(std::holds_alternative<Action>(read)) << spec.wireName;
-        EXPECT_EQ(std::get<Action>(read).name, spec.name) << spec.wireName;
+        if (row.valueType == ValueType::Choice) value = std::string(row.choices.front());
+        if (row.valueType == ValueType::Text) value = "1";
+        if (row.valueType == ValueType::Mode) value = "basic";
+        if (row.valueType == ValueType::Base) value = "8";
+        const auto read = readAction(row.wireName, value);
+        ASSERT_TRUE(std::holds_alternative<Action>(read)) << row.wireName;
+        EXPECT_EQ(std::get<Action>(read).name, row.name) << row.wireName;
     }
 }
 
@@ -97,13 +97,13 @@ TEST(ActionTable, KeysProduceActionsOnlyInTheirModes) {
         for (const char* key : keys) {
             const auto action = keyAction(key, false, mode, 16);
             if (!action) continue;
-            EXPECT_TRUE(actionSpec(action->name).producedIn.contains(mode))
+            EXPECT_TRUE(actionRow(action->name).producedIn.contains(mode))
                 << key << " gives " << describeAction(*action) << " in " << modeName(mode);
             // What a key produces reads back through the table like a click.
             const std::optional<std::string> value = std::holds_alternative<std::string>(action->value)
                                                          ? std::optional(action->text())
                                                          : std::nullopt;
-            EXPECT_EQ(readAction(actionSpec(action->name).wireName, value),
+            EXPECT_EQ(readAction(actionRow(action->name).wireName, value),
                       (std::variant<Action, RefusedAction>(*action)))
                 << key;
         }

@@ -76,6 +76,6 @@ TEST(PageActions, EveryElementActionIsReadAndRunInEveryMode) {
         }
     }
     // Every action of the table is carried by some element (the keyboard's are also on the keys).
-    for (const ActionSpec& spec : actionTable())
-        EXPECT_TRUE(used.contains(std::string(spec.wireName))) << spec.wireName << " is on no element";
+    for (const ActionRow& row : actionTable())
+        EXPECT_TRUE(used.contains(std::string(row.wireName))) << row.wireName << " is on no element";
 }

@@ -1,7 +1,8 @@
 // libFuzzer target: any byte string through ExpressionEvaluator::evaluate. Besides the sanitizers' checks,
 // the result must be deterministic (without Math.random), its formatNumber text must evaluate and read
 // back as the same number, and the text compiled with x as its variable must give, for a few values,
-// what the text with each value written in place of x gives (the graph relies on that).
+// what the text with each value written in place of x gives (the graph relies on that). A failure always
+// carries its reason, and only a failure does.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -71,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(result.has_value() == second.has_value() && (!result || sameValue(*result, *second)),
                 "evaluating the same text twice gave different outcomes");
     }
+    const ExpressionEvaluator::Outcome explained = ExpressionEvaluator::evaluateExplained(text);
+    require(explained.value.has_value() != explained.failure.has_value(),
+            "an outcome must hold either a value or the reason it has none");
+    require(explained.value.has_value() == result.has_value(), "evaluateExplained disagrees with evaluate");
     if (result) checkResultReadsBack(*result);
     checkCompiledAgrees(text);
     return 0;

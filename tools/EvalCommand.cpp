@@ -67,7 +67,7 @@ std::string answerNumberCommand(std::string_view name, std::string_view argument
 
 std::string_view evalCommandSummary() {
     return "commands: EXPRESSION | :number X | :fixed D X | :precision P X | :exponential D X | "
-           ":parse TEXT | :trim TEXT | :help";
+           ":parse TEXT | :trim TEXT | :why EXPRESSION | :help";
 }
 
 std::string answerEvalLine(std::string_view line) {
@@ -84,6 +84,11 @@ std::string answerEvalLine(std::string_view line) {
 
     if (name == "parse") return formatNumber(parseLeadingNumber(text));
     if (name == "trim") return trimFractionZeros(text);
+    if (name == "why") {
+        const auto outcome = ExpressionEvaluator::evaluateExplained(text);
+        if (outcome.value) return formatNumber(*outcome.value);
+        return "failure: " + std::string(describeFailure(*outcome.failure));
+    }
     if (name == "help") return std::string(evalCommandSummary());
     if (name == "number" || name == "fixed" || name == "precision" || name == "exponential") {
         return answerNumberCommand(name, text);

@@ -13,6 +13,7 @@ namespace vantrel {
 //   :exponential D X         -> formatExponential(X, D)
 //   :parse T                 -> formatNumber(parseLeadingNumber(T)), T being everything after ":parse "
 //   :trim T                  -> trimFractionZeros(T)
+//   :why E                   -> E's value, or "failure: " and the reason E is not an expression
 //   :help                    -> one line listing the commands
 // X is read exactly (std::from_chars, independent of the code under test) and may also be NaN, Infinity,
 // -Infinity or -0. A malformed command answers with a line starting "error:". Never throws.

@@ -1,10 +1,9 @@
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
+import {GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_PANEL, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
-const GRAPH_FIELD_IDS = new Set(['graphEqLeft', 'graphEqRight', 'gXMin', 'gXMax', 'gYMin', 'gYMax']);
-const SELECT_BOX_NAMES = {convCategoryBox: 'category', convFromBox: 'from', convToBox: 'to'};
 
 // Which keys to keep from the fields and the host; the model hands the page its table once, since the
 // decision has to be made here, synchronously, while the key event is still being dispatched.
@@ -33,19 +32,19 @@ document.addEventListener('click', (event) => {
   if (!(event.target instanceof Element)) return;
   const target = event.target;
   const box = target.closest('.custom-select');
-  if (box && SELECT_BOX_NAMES[box.id]) {
+  const boxName = box && selectBoxNameOf(box.id);
+  if (boxName) {
     // The converter's select boxes handle their own clicks.
-    const item = target.closest('.select-item');
-    send({select: item ? {box: SELECT_BOX_NAMES[box.id], item: item.dataset.value}
-                       : {box: SELECT_BOX_NAMES[box.id]}});
+    const item = target.closest(`.${SELECT_ITEM_CLASS}`);
+    send({select: item ? {box: boxName, item: item.dataset.value} : {box: boxName}});
     return;
   }
-  const entry = target.closest('.history-entry');
+  const entry = target.closest(`.${HISTORY_ENTRY_CLASS}`);
   if (entry) {
     send({history: [...entry.parentElement.children].indexOf(entry)});
     return;
   }
-  const inHistory = target.closest('#historyDrawer') !== null;
+  const inHistory = target.closest(`#${HISTORY_PANEL}`) !== null;
   const actionElement = target.closest('[data-action]');
   if (!actionElement) {
     send({click: null, inHistory});

@@ -1,12 +1,10 @@
 // Draws an update from the interface model. Every text goes in through textContent; nothing the
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
-const byId = (id) => document.getElementById(id);
+import {GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, PROG_CONTROLS, SELECT_BOXES,
+        SELECT_ITEM_CLASS} from './names.js';
 
-const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase8', 'btnBase10', 'btnBase16'];
-const SELECT_BOXES = {category: 'convCategoryBox', from: 'convFromBox', to: 'convToBox'};
-const GRAPH_FIELDS = {eqLeft: 'graphEqLeft', eqRight: 'graphEqRight', xMin: 'gXMin', xMax: 'gXMax',
-                      yMin: 'gYMin', yMax: 'gYMax'};
+const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
 // and at its last digit: position in the readout, label, which edge of the digit it keeps to.
 const BIT_LABELS = new Map([[0, ['63', 'label-left']], [16, ['47', 'label-left']], [31, ['32', 'label-right']],
@@ -65,7 +63,7 @@ function fillMenu(menu, codes) {
   const current = [...menu.children].map((item) => item.dataset.value);
   if (current.length === codes.length && current.every((code, i) => code === codes[i])) return;
   menu.replaceChildren(...codes.map((code) => {
-    const item = element('div', 'select-item', code);
+    const item = element('div', SELECT_ITEM_CLASS, code);
     item.dataset.value = code;
     item.setAttribute('role', 'option');
     return item;
@@ -139,11 +137,11 @@ function drawGraph(graph, fieldIsBeingEdited) {
 }
 
 function drawHistoryEdit({start, remove, insert}) {
-  const list = byId('historyList');
+  const list = byId(HISTORY_LIST);
   for (let i = 0; i < remove; i++) list.children[start].remove();
   const fragment = document.createDocumentFragment();
   for (const shown of insert) {
-    const entry = element('div', 'history-entry', shown);
+    const entry = element('div', HISTORY_ENTRY_CLASS, shown);
     entry.setAttribute('role', 'option');
     entry.setAttribute('aria-selected', 'false');
     fragment.appendChild(entry);
@@ -152,8 +150,8 @@ function drawHistoryEdit({start, remove, insert}) {
 }
 
 function drawHistorySelection(index) {
-  const list = byId('historyList');
-  for (const selected of list.querySelectorAll('.history-entry.selected')) {
+  const list = byId(HISTORY_LIST);
+  for (const selected of list.querySelectorAll(`.${HISTORY_ENTRY_CLASS}.selected`)) {
     selected.classList.remove('selected');
     selected.setAttribute('aria-selected', 'false');
   }
@@ -171,7 +169,7 @@ export function render(update, fieldIsBeingEdited) {
     byId('appMenu').classList.toggle('hidden', !changed.menuOpen);
     byId('menuToggle').setAttribute('aria-expanded', String(changed.menuOpen));
   }
-  if ('historyOpen' in changed) byId('historyDrawer').classList.toggle('open', changed.historyOpen);
+  if ('historyOpen' in changed) byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
   if ('prog' in changed) drawProg(changed.prog);
   if ('convert' in changed) drawConvert(changed.convert);
   if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);

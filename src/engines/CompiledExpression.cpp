@@ -71,7 +71,7 @@ double expression::randomUnit() {
 }
 
 std::optional<double> CompiledExpression::evaluate(double value) const {
-    if (!readable_) return std::nullopt;
+    if (failure_) return std::nullopt;
     if (variableDepth_ >= 0) {
         // Written out, a negative value is a prefix form inside its parentheses.
         const int written = variableDepth_ + (value < 0 ? 2 : 1);

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "engines/EvaluationFailure.h"
+
 namespace vantrel {
 
 namespace expression {
@@ -54,7 +56,9 @@ class CompiledExpression {
     // "(" + formatNumber(value) + ")" written in place of every variable letter would give it.
     std::optional<double> evaluate(double value = 0) const;
 
-    bool readable() const { return readable_; }
+    bool readable() const { return !failure_; }
+    // Why the text could not be read; none when it could.
+    std::optional<EvaluationFailure> failure() const { return failure_; }
     // The program in postfix order, for runners on other kinds of values.
     const std::vector<expression::Op>& ops() const { return ops_; }
 
@@ -62,7 +66,7 @@ class CompiledExpression {
     friend class ExpressionEvaluator;
 
     std::vector<expression::Op> ops_;
-    bool readable_ = false;
+    std::optional<EvaluationFailure> failure_ = EvaluationFailure::MissingOperand;
     // The deepest nesting at which the variable stands, or -1 when it does not occur. The written
     // value's own parentheses (and the sign of a negative value) nest one (two) deeper.
     int variableDepth_ = -1;

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <utility>
 
-#include "engines/DisplayText.h"
+#include "engines/EntryText.h"
 #include "engines/ExpressionEvaluator.h"
-#include "engines/MathEngine.h"
+#include "engines/HistoryTexts.h"
 #include "engines/NumberForms.h"
 #include "engines/RatesParser.h"
 
@@ -145,7 +145,7 @@ void ConvertEngine::swap() {
 }
 
 double ConvertEngine::entryValue(std::string_view entry) {
-    std::string text = MathEngine::prepareEntry(entry);
+    std::string text = prepareEntry(entry);
     // A pending operator ("12+") must not make the whole entry fail.
     const std::size_t keep = text.find_last_not_of("+-*/&|^<>");
     text.erase(keep == std::string::npos ? 0 : keep + 1);
@@ -188,7 +188,7 @@ void ConvertEngine::commit() {
     const double value = entryValue(state_.input);
     const bool hasOperator = state_.input.find_first_of("+-*/%") != std::string::npos;
     const std::string shownInput = hasOperator ? formatNumber(value) : state_.input;
-    history_.log(shownInput + " " + view_.from + " = " + view_.outText);
+    history_.log(conversionEntry(shownInput, view_.from, view_.outText));
     state_.input = formatNumber(value);
     calculate();
 }

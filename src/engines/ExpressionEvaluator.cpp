@@ -46,7 +46,8 @@ enum class Kind {
 
 struct Token {
     Kind kind = Kind::End;
-    std::string_view text;  // the number's or name's characters
+    std::string_view text;                                      // the number's or name's characters
+    EvaluationFailure why = EvaluationFailure::StrayCharacter;  // Kind::Invalid only
 };
 
 class Tokenizer {
@@ -104,7 +105,8 @@ class Tokenizer {
             }
         }
         // Octal-looking numbers are rejected rather than guessed at: 05, 00, 00.5.
-        if (integerDigits >= 2 && text_[start] == '0') return {Kind::Invalid, {}};
+        if (integerDigits >= 2 && text_[start] == '0')
+            return {Kind::Invalid, {}, EvaluationFailure::LeadingZero};
         return {Kind::Number, text_.substr(start, pos_ - start)};
     }
 
@@ -129,9 +131,11 @@ class Tokenizer {
         };
         switch (c) {
             case '+':
-                return following == '+' ? Token{Kind::Invalid, {}} : take(1, Kind::Plus);
+                return following == '+' ? Token{Kind::Invalid, {}, EvaluationFailure::DoubledSign}
+                                        : take(1, Kind::Plus);
             case '-':
-                return following == '-' ? Token{Kind::Invalid, {}} : take(1, Kind::Minus);
+                return following == '-' ? Token{Kind::Invalid, {}, EvaluationFailure::DoubledSign}
+                                        : take(1, Kind::Minus);
             case '*':
                 return following == '*' ? take(2, Kind::Power) : take(1, Kind::Star);
             case '<':
@@ -239,9 +243,12 @@ class Parser {
         advance();
     }
 
-    bool parseWhole() {
+    // The reason the text is not an expression, or none when it is.
+    std::optional<EvaluationFailure> parseWhole() {
         bitOr();
-        return !failed_ && current_.kind == Kind::End;
+        if (!failure_ && current_.kind != Kind::End)
+            failure_ = current_.kind == Kind::Invalid ? current_.why : EvaluationFailure::TextLeftOver;
+        return failure_;
     }
 
   private:
@@ -251,13 +258,16 @@ class Parser {
         advance();
         return true;
     }
-    void fail() {
-        failed_ = true;
-        current_ = {Kind::Invalid, {}};  // stops every loop above at once
+    // The first reason found is the one reported.
+    void fail(EvaluationFailure why) {
+        if (!failure_) failure_ = why;
+        current_ = {Kind::Invalid, {}, why};  // stops every loop above at once
     }
+    // Fails where a token of another kind was expected: an unreadable token gives its own reason.
+    void failExpecting(EvaluationFailure why) { fail(current_.kind == Kind::Invalid ? current_.why : why); }
     bool enter() {
         if (++depth_ > ExpressionEvaluator::kMaxDepth) {
-            fail();
+            fail(EvaluationFailure::NestingTooDeep);
             return false;
         }
         return true;
@@ -322,7 +332,7 @@ class Parser {
     void powerChain(bool prefixed) {
         std::vector<Op::Code> pending;
         do {
-            if (current_.kind == Kind::Power && prefixed) return fail();
+            if (current_.kind == Kind::Power && prefixed) return fail(EvaluationFailure::PowerAfterPrefix);
             pending.push_back(current_.kind == Kind::Power ? Op::Code::Power : Op::Code::Root);
             advance();
             prefixed = levelTwoOperand();
@@ -354,10 +364,11 @@ class Parser {
     }
 
     void parenthesised() {
-        if (!accept(Kind::LeftParen) || !enter()) return fail();
+        if (!accept(Kind::LeftParen)) return failExpecting(EvaluationFailure::MissingParenthesis);
+        if (!enter()) return;
         bitOr();
         leave();
-        if (!accept(Kind::RightParen)) fail();
+        if (!accept(Kind::RightParen)) failExpecting(EvaluationFailure::MissingParenthesis);
     }
 
     void variable() {
@@ -372,7 +383,7 @@ class Parser {
         primary();
         if (accept(Kind::Bang)) {
             emit(Op::Code::Call, 0, factorial);
-            if (current_.kind == Kind::Bang) fail();
+            if (current_.kind == Kind::Bang) fail(EvaluationFailure::TextLeftOver);
         }
     }
 
@@ -401,12 +412,13 @@ class Parser {
                     return emit(Op::Code::Call, 0, f);
                 }
                 if (token.text == "Math.random") {
-                    if (!accept(Kind::LeftParen) || !accept(Kind::RightParen)) return fail();
+                    if (!accept(Kind::LeftParen) || !accept(Kind::RightParen))
+                        return failExpecting(EvaluationFailure::MissingParenthesis);
                     return emit(Op::Code::Random);
                 }
-                return fail();
+                return fail(EvaluationFailure::UnknownName);
             default:
-                return fail();
+                return failExpecting(EvaluationFailure::MissingOperand);
         }
     }
 
@@ -416,23 +428,51 @@ class Parser {
     std::vector<Op>& ops_;
     int& variableDepth_;
     int depth_ = 0;
-    bool failed_ = false;
+    std::optional<EvaluationFailure> failure_;
 };
 
 }  // namespace
 
 std::optional<double> ExpressionEvaluator::evaluate(std::string_view text) {
+    return evaluateExplained(text).value;
+}
+
+ExpressionEvaluator::Outcome ExpressionEvaluator::evaluateExplained(std::string_view text) {
     // One program's storage serves every evaluation, so a fresh text costs no allocation.
     thread_local CompiledExpression program;
     program.ops_.clear();
     program.variableDepth_ = -1;
-    program.readable_ = Parser(text, '\0', program.ops_, program.variableDepth_).parseWhole();
-    return program.evaluate();
+    program.failure_ = Parser(text, '\0', program.ops_, program.variableDepth_).parseWhole();
+    return {program.evaluate(), program.failure_};
+}
+
+std::string_view describeFailure(EvaluationFailure failure) {
+    switch (failure) {
+        case EvaluationFailure::NestingTooDeep:
+            return "nesting too deep";
+        case EvaluationFailure::UnknownName:
+            return "unknown name";
+        case EvaluationFailure::LeadingZero:
+            return "a number with a leading zero";
+        case EvaluationFailure::StrayCharacter:
+            return "a character that starts no token";
+        case EvaluationFailure::DoubledSign:
+            return "a doubled sign";
+        case EvaluationFailure::MissingOperand:
+            return "a missing operand";
+        case EvaluationFailure::PowerAfterPrefix:
+            return "a prefix form left of \"**\"";
+        case EvaluationFailure::MissingParenthesis:
+            return "a missing parenthesis";
+        case EvaluationFailure::TextLeftOver:
+            return "text left over";
+    }
+    return "unknown failure";
 }
 
 CompiledExpression ExpressionEvaluator::compile(std::string_view text, char variable) {
     CompiledExpression program;
-    program.readable_ = Parser(text, variable, program.ops_, program.variableDepth_).parseWhole();
+    program.failure_ = Parser(text, variable, program.ops_, program.variableDepth_).parseWhole();
     return program;
 }
 

@@ -11,7 +11,7 @@ namespace vantrel {
 // Error, the arithmetic operators, "**" and the 32-bit bit operators, all with JavaScript's meanings;
 // beyond JavaScript, the root operator "x ʸ√ n" (binding like "**"), a postfix factorial "x!" and the
 // circular functions in degrees sind, cosd, tand, asind, acosd, atand. Nothing is ever run as code.
-// Every byte string gives a value or std::nullopt (a failure); never a crash, throw or hang.
+// Every byte string gives a value or a failure with its reason; never a crash, throw or hang.
 // Time is linear in the text's length.
 class ExpressionEvaluator {
   public:
@@ -21,6 +21,13 @@ class ExpressionEvaluator {
     static constexpr std::string_view kRootOperator = "\u02B8\u221A";
 
     static std::optional<double> evaluate(std::string_view text);
+
+    // evaluate, with the reason when the text is not an expression.
+    struct Outcome {
+        std::optional<double> value;
+        std::optional<EvaluationFailure> failure;  // set exactly when value is not
+    };
+    static Outcome evaluateExplained(std::string_view text);
 
     // Reads text once for many evaluations. Every letter variable in it, in either case and also
     // inside words, stands for the value later given to CompiledExpression::evaluate.

@@ -1,22 +1,10 @@
 #include "engines/GraphView.h"
 
-#include <array>
-#include <utility>
-
 #include "engines/TextScan.h"
 
 namespace vantrel {
 
 namespace {
-
-constexpr std::array<std::pair<GraphField, std::string_view>, 6> kFieldIds{{
-    {GraphField::XMin, "gXMin"},
-    {GraphField::XMax, "gXMax"},
-    {GraphField::YMin, "gYMin"},
-    {GraphField::YMax, "gYMax"},
-    {GraphField::EqRight, "graphEqRight"},
-    {GraphField::EqLeft, "graphEqLeft"},
-}};
 
 std::size_t skipDigits(std::string_view text, std::size_t at) {
     while (at < text.size() && isDigit(text[at])) ++at;
@@ -24,18 +12,6 @@ std::size_t skipDigits(std::string_view text, std::size_t at) {
 }
 
 }  // namespace
-
-std::string_view graphFieldId(GraphField field) {
-    for (const auto& [f, id] : kFieldIds)
-        if (f == field) return id;
-    return "graphEqRight";
-}
-
-std::optional<GraphField> graphFieldFromId(std::string_view id) {
-    for (const auto& [f, name] : kFieldIds)
-        if (name == id) return f;
-    return std::nullopt;
-}
 
 bool isBoundField(GraphField field) {
     return field == GraphField::XMin || field == GraphField::XMax || field == GraphField::YMin ||

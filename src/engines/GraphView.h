@@ -11,10 +11,6 @@ namespace vantrel {
 // The six text fields of the graph panel.
 enum class GraphField { XMin, XMax, YMin, YMax, EqRight, EqLeft };
 
-// The layout's element names: "gXMin", "gXMax", "gYMin", "gYMax", "graphEqRight", "graphEqLeft".
-std::string_view graphFieldId(GraphField field);
-std::optional<GraphField> graphFieldFromId(std::string_view id);
-
 // The four bound fields are numeric fields: they hold a number text, the start of one, or nothing.
 bool isBoundField(GraphField field);
 

@@ -6,6 +6,7 @@
 
 #include "engines/ExpressionEvaluator.h"
 #include "engines/GraphRewriter.h"
+#include "engines/HistoryTexts.h"
 #include "engines/NumberForms.h"
 #include "engines/TextEdits.h"
 
@@ -123,13 +124,9 @@ void GraphingEngine::backspace() {
 void GraphingEngine::commit() {
     // The bounds as read, before the drawing's correction of an empty rectangle.
     const Bounds b = readBounds(view_);
-    std::string entry = "P: ";
-    entry += trimWhiteSpace(view_.eqLeft);
-    entry += " = ";
-    entry += trimWhiteSpace(view_.eqRight);
-    entry += "\nX: " + formatNumber(b.xMin) + " to " + formatNumber(b.xMax);
-    entry += "\nY: " + formatNumber(b.yMin) + " to " + formatNumber(b.yMax);
-    history_.log(std::move(entry));
+    history_.log(
+        graphEntry({std::string(trimWhiteSpace(view_.eqLeft)), std::string(trimWhiteSpace(view_.eqRight)),
+                    formatNumber(b.xMin), formatNumber(b.xMax), formatNumber(b.yMin), formatNumber(b.yMax)}));
     plot();
 }
 

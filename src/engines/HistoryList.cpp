@@ -1,25 +1,21 @@
 #include "engines/HistoryList.h"
 
+#include "engines/EntryText.h"
+
 namespace vantrel {
 
-std::string HistoryList::shownText(std::string_view raw) {
-    std::string shown;
-    shown.reserve(raw.size() + 8);
-    for (char c : raw) {
-        if (c == '*')
-            shown += "\u00D7";
-        else if (c == '/')
-            shown += "\u00F7";
-        else
-            shown += c;
-    }
-    return shown;
+namespace {
+
+// The storage index of the entry shown at index (0 = newest).
+std::size_t storageIndex(std::size_t size, std::size_t index) {
+    return size - 1 - index;
 }
 
+}  // namespace
+
 void HistoryList::log(std::string raw) {
-    // Newest first: inserting at the front keeps indices equal to what the panel shows.
-    std::string shown = shownText(raw);
-    entries_.insert(entries_.begin(), HistoryEntry{std::move(raw), std::move(shown), nextId_++});
+    std::string shown = historyShownText(raw);
+    entries_.push_back(HistoryEntry{std::move(raw), std::move(shown), nextId_++});
     if (selected_) ++*selected_;
     ++revision_;
 }
@@ -32,7 +28,7 @@ void HistoryList::select(std::size_t index) {
 
 std::optional<std::string> HistoryList::getSelected() const {
     if (!selected_) return std::nullopt;
-    return entries_[*selected_].raw;
+    return entries_[storageIndex(entries_.size(), *selected_)].raw;
 }
 
 std::optional<std::size_t> HistoryList::selectedIndex() const {
@@ -41,14 +37,14 @@ std::optional<std::size_t> HistoryList::selectedIndex() const {
 
 void HistoryList::deleteSelected() {
     if (!selected_) return;
-    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(*selected_));
+    entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(storageIndex(entries_.size(), *selected_)));
     selected_.reset();
     ++revision_;
 }
 
 void HistoryList::deleteLast() {
     if (entries_.empty()) return;
-    entries_.erase(entries_.begin());
+    entries_.pop_back();
     ++revision_;
     if (selected_) {
         if (*selected_ == 0)

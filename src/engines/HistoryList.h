@@ -11,8 +11,25 @@ namespace vantrel {
 
 struct HistoryEntry {
     std::string raw;       // exactly as logged; the restore reads it back
-    std::string shown;     // plain text for the panel: "*" as "×", "/" as "÷"
-    std::uint64_t id = 0;  // unique for the run, so a view can tell which entries it already shows
+    std::string shown;     // plain text for the panel: historyShownText(raw)
+    std::uint64_t id = 0;  // unique for the run and rising: newest first, the ids fall strictly
+};
+
+// A history's entries, newest first (index 0 is the newest), read in place.
+class NewestFirst {
+  public:
+    explicit NewestFirst(const std::vector<HistoryEntry>& oldestFirst) : entries_(&oldestFirst) {}
+    const HistoryEntry& operator[](std::size_t index) const {
+        return (*entries_)[entries_->size() - 1 - index];
+    }
+    const HistoryEntry& front() const { return entries_->back(); }
+    std::size_t size() const { return entries_->size(); }
+    bool empty() const { return entries_->empty(); }
+    auto begin() const { return entries_->rbegin(); }
+    auto end() const { return entries_->rend(); }
+
+  private:
+    const std::vector<HistoryEntry>* entries_;
 };
 
 // The results of the current run, newest first, with at most one selected entry.
@@ -29,16 +46,14 @@ class HistoryList {
     void deleteSelected();
     void deleteLast();  // the newest entry
 
-    const std::vector<HistoryEntry>& entries() const { return entries_; }  // newest first
+    NewestFirst entries() const { return NewestFirst(entries_); }
     std::size_t size() const { return entries_.size(); }
     // Changes with every change of the entries or the selection.
     std::uint64_t revision() const { return revision_; }
 
-    // How the panel writes a raw text: "*" -> "×", "/" -> "÷"; line feeds stay line breaks.
-    static std::string shownText(std::string_view raw);
-
   private:
-    std::vector<HistoryEntry> entries_;  // index 0 is the newest
+    // Oldest first, so that logging an entry, the common change, costs the same at any length.
+    std::vector<HistoryEntry> entries_;
     std::optional<std::size_t> selected_;
     std::uint64_t nextId_ = 1;
     std::uint64_t revision_ = 0;

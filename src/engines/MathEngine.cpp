@@ -4,7 +4,9 @@
 #include <cmath>
 #include <optional>
 
+#include "engines/EntryText.h"
 #include "engines/ExpressionEvaluator.h"
+#include "engines/HistoryTexts.h"
 #include "engines/NumberForms.h"
 #include "engines/TextEdits.h"
 #include "engines/TextScan.h"
@@ -102,26 +104,6 @@ std::string trigFunction(const TrigKey& key, const State& state) {
 
 }  // namespace
 
-std::string MathEngine::prepareEntry(std::string_view entry) {
-    std::string prepared;
-    prepared.reserve(entry.size());
-    for (std::size_t i = 0; i < entry.size(); ++i) {
-        const std::string_view rest = entry.substr(i);
-        if (rest.starts_with("\u00D7")) {
-            prepared += '*';
-            i += 1;
-        } else if (rest.starts_with("\u00F7")) {
-            prepared += '/';
-            i += 1;
-        } else if (entry[i] == '%') {
-            prepared += "/100";
-        } else {
-            prepared += entry[i];
-        }
-    }
-    return prepared;
-}
-
 void MathEngine::append(std::string_view value) {
     std::string& input = state_.input;
     if (input == kError) input = "0";  // a new key after a failure starts from a clean entry
@@ -199,7 +181,7 @@ void MathEngine::calculate() {
         return;
     }
     std::string result = shortResult(*value, true);
-    history_.log(input + " = " + result);
+    history_.log(arithmeticEntry(input, result));
     input = std::move(result);
 }
 

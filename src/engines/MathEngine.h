@@ -44,9 +44,6 @@ class MathEngine {
     // The memory's value as mr writes it, or nothing while the memory is empty.
     static std::optional<std::string> memoryText(const State& state);
 
-    // "×" -> "*", "÷" -> "/", "%" -> "/100": percent is textual, so 50% is 50/100 wherever it stands.
-    static std::string prepareEntry(std::string_view entry);
-
   private:
     // The entry's value as "=" computes it: prepared, trailing operators dropped; nothing unless finite.
     static std::optional<double> valueAsEquals(std::string_view entry);

@@ -1,5 +1,6 @@
 #include "engines/ProgCalculation.h"
 
+#include "engines/EntryText.h"
 #include "engines/ProgEvaluation.h"
 #include "engines/ProgNumbers.h"
 #include "engines/TextScan.h"
@@ -49,20 +50,6 @@ std::optional<std::size_t> rotationOperandEnd(std::string_view text, std::size_t
 }
 
 }  // namespace
-
-std::string replaceOperatorSigns(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\xC3' && i + 1 < text.size() && (text[i + 1] == '\x97' || text[i + 1] == '\xB7')) {
-            out += text[i + 1] == '\x97' ? '*' : '/';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
 
 std::uint64_t rotateLeft(std::uint64_t value, std::uint64_t count) {
     const unsigned n = static_cast<unsigned>(count % 64);
@@ -172,7 +159,7 @@ std::uint64_t reduceToUint64(const mpq_class& value) {
 }
 
 CalcOutcome calculateEntry(std::string_view entry, int base) {
-    std::string text = rewriteRotations(replaceOperatorSigns(entry), base);
+    std::string text = rewriteRotations(operatorSignsToAscii(entry), base);
     if (base != 10) text = runsToDecimal(text, base);
     const ExactOutcome result = evaluateExact(rewriteNor(text));
     if (!result.value) return {std::nullopt, result.error};

@@ -20,9 +20,6 @@ struct CalcOutcome {
 
 CalcOutcome calculateEntry(std::string_view entry, int base);
 
-// "×" -> "*", "÷" -> "/".
-std::string replaceOperatorSigns(std::string_view text);
-
 // Rotations are 64-bit: "a ROL b" rotates a's low 64 bits left by b modulo 64 ("ROR" to the right).
 // Both operands are bare runs of digits of the base; the stretch is replaced by its value written in
 // the base, chains fold from the left ("1 ROL 2 ROL 3" is 32) and rotations bind before any other

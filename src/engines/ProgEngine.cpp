@@ -37,17 +37,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kInfixWor
 
 }  // namespace
 
-std::vector<std::string_view> ProgView::activeIds() const {
-    std::vector<std::string_view> ids;
-    if (activeCharButton == CharMode::Ascii) ids.push_back("btnCharAscii");
-    if (activeCharButton == CharMode::Unicode) ids.push_back("btnCharUnicode");
-    if (binaryButtonActive) ids.push_back("btnToggleBin");
-    if (activeBase == 8) ids.push_back("btnBase8");
-    if (activeBase == 10) ids.push_back("btnBase10");
-    if (activeBase == 16) ids.push_back("btnBase16");
-    return ids;
-}
-
 std::string_view ProgView::bitRow(int row) const {
     constexpr std::size_t kRowLength = prog::kBitCount / prog::kBitRows;
     if (row < 0 || row >= prog::kBitRows || bits.size() != prog::kBitCount) return {};

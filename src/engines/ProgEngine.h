@@ -24,8 +24,6 @@ struct ProgView {
     std::string charText;
     bool charHidden = true;
 
-    // Ids of the controls carrying the active mark, in their order on the controls row.
-    std::vector<std::string_view> activeIds() const;
     // One row of the bit readout: row 0 holds bits 63..32, row 1 bits 31..0.
     std::string_view bitRow(int row) const;
 };

@@ -1,6 +1,7 @@
 #include "host/InterfaceBridge.h"
 
 #include "ui/EventJson.h"
+#include "ui/Overloaded.h"
 #include "ui/Snapshot.h"
 
 namespace vantrel {
@@ -27,12 +28,13 @@ HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
 
 std::string InterfaceBridge::carryOut(const Effects& effects) {
     for (const WindowRequest& request : effects.window) {
-        if (request.operation == "setLogicalSize")
-            window_.setLogicalSize(request.width, request.height);
-        else if (request.operation == "closeWindow")
-            window_.closeWindow();
-        else if (request.operation == "minimizeWindow")
-            window_.minimizeWindow();
+        std::visit(
+            Overloaded{
+                [this](const SetLogicalSize& size) { window_.setLogicalSize(size.width, size.height); },
+                [this](const CloseWindow&) { window_.closeWindow(); },
+                [this](const MinimizeWindow&) { window_.minimizeWindow(); },
+            },
+            request);
     }
     if (effects.ratesRequest)
         rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(std::move(response)); });

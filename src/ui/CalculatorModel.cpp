@@ -2,29 +2,18 @@
 
 #include <utility>
 
-#include "engines/DisplayText.h"
-#include "ui/HistoryRestore.h"
+#include "engines/EntryText.h"
+#include "engines/HistoryTexts.h"
 #include "ui/Keyboard.h"
+#include "ui/Overloaded.h"
 
 namespace vantrel {
-
-namespace {
-
-std::string_view valueOr(const std::optional<std::string>& value) {
-    return value ? std::string_view(*value) : "";
-}
-
-}  // namespace
 
 CalculatorModel::CalculatorModel(std::string ratesBaseAddress)
     : math_(state_, history_),
       prog_(state_, diagnostics_),
       convert_(state_, history_, diagnostics_, std::move(ratesBaseAddress)),
       graph_(history_) {}
-
-std::string CalculatorModel::calcWindowClass() const {
-    return "calculator mode-" + std::string(modeName(state_.mode));
-}
 
 Effects CalculatorModel::start() {
     pending_ = {};
@@ -39,40 +28,45 @@ Effects CalculatorModel::start() {
 
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
-    std::visit(
-        [this](const auto& e) {
-            using T = std::decay_t<decltype(e)>;
-            if constexpr (std::is_same_v<T, ActionClick>) onActionClick(e);
-            if constexpr (std::is_same_v<T, EmptyClick>) onEmptyClick(e);
-            if constexpr (std::is_same_v<T, SelectClick>) onSelectClick(e);
-            if constexpr (std::is_same_v<T, HistoryClick>) history_.select(e.index);
-            if constexpr (std::is_same_v<T, KeyPress>) onKeyPress(e);
-            if constexpr (std::is_same_v<T, FieldFocus>) {
-                if (e.field)
-                    graph_.focusField(*e.field);
-                else
-                    graph_.blurField();
-            }
-            if constexpr (std::is_same_v<T, FieldEdit>) graph_.editField(e.field, e.text);
-            if constexpr (std::is_same_v<T, RatesOutcome>) onRatesOutcome(e);
-            if constexpr (std::is_same_v<T, PageStart>) pending_ = start();
-        },
-        event);
+    std::visit(Overloaded{
+                   [this](const ActionClick& e) { onActionClick(e); },
+                   [this](const EmptyClick& e) { onEmptyClick(e); },
+                   [this](const SelectClick& e) { onSelectClick(e); },
+                   [this](const HistoryClick& e) { history_.select(e.index); },
+                   [this](const KeyPress& e) { onKeyPress(e); },
+                   [this](const FieldFocus& e) {
+                       if (e.field)
+                           graph_.focusField(*e.field);
+                       else
+                           graph_.blurField();
+                   },
+                   [this](const FieldEdit& e) { graph_.editField(e.field, e.text); },
+                   [this](const RatesOutcome& e) { onRatesOutcome(e); },
+                   [this](const PageStart&) { pending_ = start(); },
+               },
+               event);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
     pending_.console = diagnostics_.take();
     return std::exchange(pending_, {});
 }
 
-bool CalculatorModel::isDisabledKey(const ActionClick& click) const {
-    return click.action == "appendHex" && isLetterKeyValue(valueOr(click.value)) && prog_.view().hexDisabled;
+bool CalculatorModel::isDisabledKey(const Action& action) const {
+    return action.name == ActionName::AppendHex && isLetterKeyValue(action.text()) &&
+           prog_.view().hexDisabled;
 }
 
 void CalculatorModel::onActionClick(const ActionClick& click) {
-    if (isDisabledKey(click)) return;
+    if (const auto* refused = std::get_if<RefusedAction>(&click.action)) {
+        // A misspelt or out-of-range action is a fault in the page: say so, change nothing.
+        diagnostics_.write(refused->reason);
+        return;
+    }
+    const Action& action = std::get<Action>(click.action);
+    if (isDisabledKey(action)) return;
     // Keys are buttons: pressing one takes the keyboard focus away from the graphing fields.
     graph_.blurField();
     if (!click.inHistory) convert_.closeMenus();
-    if (!runInterfaceAction(click.action, click.value)) routeEngineAction(click.action, click.value);
+    runAction(action);
 }
 
 void CalculatorModel::onEmptyClick(const EmptyClick& click) {
@@ -106,8 +100,7 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
     const bool focused = key.focus.has_value();
     pending_.withheld = isWithheld(key.key, focused);
-    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base))
-        routeEngineAction(action->name, action->value);
+    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
 }
 
 void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
@@ -117,88 +110,100 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
         convert_.currencyRatesFailed(outcome.error);
 }
 
-// The menu, window, history and mode actions; false for everything the engines serve.
-bool CalculatorModel::runInterfaceAction(std::string_view action, const std::optional<std::string>& value) {
-    if (action == "toggleMenu") {
-        menuOpen_ = !menuOpen_;
-    } else if (action == "closeApp") {
-        pending_.window.push_back({"closeWindow"});
-    } else if (action == "toggleMinimize") {
-        pending_.window.push_back({"minimizeWindow"});
-    } else if (action == "toggleHistory") {
-        toggleHistory();
-        menuOpen_ = false;
-    } else if (action == "deleteSelectedHistory") {
-        if (history_.getSelected())
-            history_.deleteSelected();
-        else
-            history_.deleteLast();
-    } else if (action == "restoreHistory") {
-        restoreHistory();
-    } else if (action == "setMode") {
-        if (const auto mode = modeFromName(valueOr(value))) setMode(*mode);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-void CalculatorModel::routeEngineAction(std::string_view action, const std::optional<std::string>& value) {
-    const std::string_view v = valueOr(value);
+// The interface's own actions are carried out here; the others go to the engine of the current mode.
+void CalculatorModel::runAction(const Action& action) {
     const bool graphing = state_.mode == Mode::Graphing;
-    if (action == "clearAll") {
-        if (graphing) {
-            graph_.setFieldText(GraphField::EqRight, "");
-            graph_.plot();
-        } else {
-            state_.input = "0";
-        }
-    } else if (action == "append") {
-        if (graphing)
-            graph_.append(v);
-        else
-            math_.append(v);
-    } else if (action == "appendHex") {
-        if (!isValidInBase(v, state_.base)) return;  // refused: nothing changes, nothing is redrawn
-        math_.append(v);
-    } else if (action == "backspace") {
-        if (graphing)
-            graph_.backspace();
-        else
-            math_.backspace();
-    } else if (action == "toggleSign") {
-        math_.toggleSign();
-    } else if (action == "sciFunc") {
-        math_.sciFunc(v);
-    } else if (action == "calculate") {
-        if (state_.mode == Mode::Convert)
-            convert_.commit();
-        else
-            math_.calculate();
-    } else if (action == "plotGraph") {
-        graph_.commit();
-    } else if (action == "setBase") {
-        prog_.setBase(v);
-    } else if (action == "setCharMode") {
-        prog_.setCharMode(v);
-    } else if (action == "toggleBinary") {
-        prog_.toggleBinary();
-        return;  // the engine shows or hides the readout itself
-    } else if (action == "flipBytes") {
-        prog_.flipBytes(v);
-    } else if (action == "progFunc") {
-        prog_.progFunc(v);
-    } else if (action == "toggleBit") {
-        prog_.toggleBit(v);
-    } else if (action == "calculateProg") {
-        prog_.calculate();
-    } else if (action == "swapUnits") {
-        convert_.swap();
-        return;  // swap redraws the converter's rows itself
-    } else {
-        return;  // not an action of this calculator
+    switch (action.name) {
+        case ActionName::ToggleMenu:
+            menuOpen_ = !menuOpen_;
+            break;
+        case ActionName::CloseApp:
+            pending_.window.push_back(CloseWindow{});
+            break;
+        case ActionName::ToggleMinimize:
+            pending_.window.push_back(MinimizeWindow{});
+            break;
+        case ActionName::ToggleHistory:
+            toggleHistory();
+            menuOpen_ = false;
+            break;
+        case ActionName::DeleteSelectedHistory:
+            if (history_.getSelected())
+                history_.deleteSelected();
+            else
+                history_.deleteLast();
+            break;
+        case ActionName::RestoreHistory:
+            restoreHistory();
+            break;
+        case ActionName::SetMode:
+            setMode(action.mode());
+            break;
+        case ActionName::ClearAll:
+            if (graphing) {
+                graph_.setFieldText(GraphField::EqRight, "");
+                graph_.plot();
+            } else {
+                state_.input = "0";
+            }
+            break;
+        case ActionName::Append:
+            if (graphing)
+                graph_.append(action.text());
+            else
+                math_.append(action.text());
+            break;
+        case ActionName::AppendHex:
+            if (!isValidInBase(action.text(), state_.base)) return;  // refused: nothing changes or is redrawn
+            math_.append(action.text());
+            break;
+        case ActionName::Backspace:
+            if (graphing)
+                graph_.backspace();
+            else
+                math_.backspace();
+            break;
+        case ActionName::ToggleSign:
+            math_.toggleSign();
+            break;
+        case ActionName::SciFunc:
+            math_.sciFunc(action.text());
+            break;
+        case ActionName::Calculate:
+            if (state_.mode == Mode::Convert)
+                convert_.commit();
+            else
+                math_.calculate();
+            break;
+        case ActionName::PlotGraph:
+            graph_.commit();
+            break;
+        case ActionName::SetBase:
+            prog_.setBase(action.base());
+            break;
+        case ActionName::SetCharMode:
+            prog_.setCharMode(action.text());
+            break;
+        case ActionName::ToggleBinary:
+            prog_.toggleBinary();
+            break;
+        case ActionName::FlipBytes:
+            prog_.flipBytes(action.text());
+            break;
+        case ActionName::ProgFunc:
+            prog_.progFunc(action.text());
+            break;
+        case ActionName::CalculateProg:
+            prog_.calculate();
+            break;
+        case ActionName::ToggleBit:
+            prog_.toggleBit(action.text());
+            break;
+        case ActionName::SwapUnits:
+            convert_.swap();
+            break;
     }
-    updateAllDisplays();
+    if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
 
 void CalculatorModel::setMode(Mode mode) {
@@ -221,7 +226,6 @@ void CalculatorModel::setMode(Mode mode) {
             break;
     }
     menuOpen_ = false;
-    updateAllDisplays();
 }
 
 void CalculatorModel::toggleHistory() {
@@ -265,7 +269,7 @@ void CalculatorModel::restoreHistory() {
 void CalculatorModel::resizeWindow() {
     const WindowSize size = windowSizeFor(state_.mode, historyOpen_);
     windowSize_ = size;
-    pending_.window.push_back({"setLogicalSize", size.width, size.height});
+    pending_.window.push_back(SetLogicalSize{size.width, size.height});
 }
 
 void CalculatorModel::updateAllDisplays() {

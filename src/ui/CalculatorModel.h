@@ -34,12 +34,11 @@ class CalculatorModel {
     const ConvertEngine& convert() const { return convert_; }
     const GraphingEngine& graph() const { return graph_; }
     const std::string& display() const { return display_; }
-    std::string calcWindowClass() const;
     bool menuOpen() const { return menuOpen_; }
     bool historyOpen() const { return historyOpen_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }
     // The letter keys refuse clicks outside base 16: such a click does nothing at all.
-    bool isDisabledKey(const ActionClick& click) const;
+    bool isDisabledKey(const Action& action) const;
 
   private:
     void onActionClick(const ActionClick& click);
@@ -48,8 +47,7 @@ class CalculatorModel {
     void onKeyPress(const KeyPress& key);
     void onRatesOutcome(const RatesOutcome& outcome);
 
-    bool runInterfaceAction(std::string_view action, const std::optional<std::string>& value);
-    void routeEngineAction(std::string_view action, const std::optional<std::string>& value);
+    void runAction(const Action& action);
     void setMode(Mode mode);
     void toggleHistory();
     void restoreHistory();

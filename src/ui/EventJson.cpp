@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/JsonDepth.h"
+#include "ui/PageNames.h"
 
 namespace vantrel {
 
@@ -30,27 +31,20 @@ bool isTrue(const Json* value) {
     return value && value->is_boolean() && value->get<bool>();
 }
 
-std::optional<SelectBox> selectBoxFromName(const std::string& name) {
-    if (name == "category") return SelectBox::Category;
-    if (name == "from") return SelectBox::From;
-    if (name == "to") return SelectBox::To;
-    return std::nullopt;
-}
-
 Result clickEvent(const Json& event, const Json& click) {
     if (click.is_null()) return EmptyClick{isTrue(member(event, "inHistory"))};
     if (!click.is_object()) return "\"click\" must be an object or null";
     const Json* action = member(click, "action");
     if (!action || !action->is_string()) return "a click needs an \"action\" text";
     if (longerThan(*action, kMaxWordBytes)) return "a click's \"action\" is too long";
-    ActionClick result{action->get<std::string>(), std::nullopt,
-                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
+    std::optional<std::string> valueText;
     if (const Json* value = member(click, "value"); value && !value->is_null()) {
         if (!value->is_string()) return "a click's \"value\" must be text";
         if (longerThan(*value, kMaxWordBytes)) return "a click's \"value\" is too long";
-        result.value = value->get<std::string>();
+        valueText = value->get<std::string>();
     }
-    return result;
+    return ActionClick{readAction(action->get<std::string>(), valueText),
+                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
 }
 
 // Reads a field id (or null: no field); gives the reason when it is neither.

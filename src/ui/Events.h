@@ -3,18 +3,21 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include "engines/ConvertEngine.h"
 #include "engines/GraphView.h"
+#include "ui/Actions.h"
 
 namespace vantrel {
 
 // A click on an element carrying an action (itself or its nearest enclosing element).
+// The action is read from the page's name and value texts when the event is read (readAction); one
+// it could not read stays a RefusedAction, which the model reports on the console.
 struct ActionClick {
-    std::string action;
-    std::optional<std::string> value;
+    std::variant<Action, RefusedAction> action;
     bool inHistory = false;  // the element lies inside the History panel
 };
 
@@ -64,13 +67,23 @@ struct PageStart {};
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
                            FieldEdit, RatesOutcome, PageStart>;
 
-// A window operation the host carries out later; the model never waits for it.
-struct WindowRequest {
-    std::string operation;  // "setLogicalSize", "closeWindow", "minimizeWindow"
-    int width = 0;          // setLogicalSize only
+// The window operations the model asks of the host, which carries them out later; the model never
+// waits for them.
+struct SetLogicalSize {
+    int width = 0;
     int height = 0;
-    friend bool operator==(const WindowRequest&, const WindowRequest&) = default;
+    friend bool operator==(const SetLogicalSize&, const SetLogicalSize&) = default;
 };
+struct CloseWindow {
+    friend bool operator==(const CloseWindow&, const CloseWindow&) = default;
+};
+struct MinimizeWindow {
+    friend bool operator==(const MinimizeWindow&, const MinimizeWindow&) = default;
+};
+using WindowRequest = std::variant<SetLogicalSize, CloseWindow, MinimizeWindow>;
+
+// The host operation's name for each request: "setLogicalSize", "closeWindow", "minimizeWindow".
+std::string_view windowOperationName(const WindowRequest& request);
 
 // What one event asks of the world outside the model.
 struct Effects {

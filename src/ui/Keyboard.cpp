@@ -31,27 +31,27 @@ bool isValidInBase(std::string_view value, int base) {
 
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base) {
     if (key == "Enter" || key == "=") {
-        if (mode == Mode::Programmer) return Action{"calculateProg", {}};
-        if (mode == Mode::Graphing) return Action{"plotGraph", {}};
-        return Action{"calculate", {}};
+        if (mode == Mode::Programmer) return Action{ActionName::CalculateProg, {}};
+        if (mode == Mode::Graphing) return Action{ActionName::PlotGraph, {}};
+        return Action{ActionName::Calculate, {}};
     }
-    if (key == "Escape") return Action{"clearAll", {}};
+    if (key == "Escape") return Action{ActionName::ClearAll, {}};
     if (fieldFocused) return std::nullopt;  // the field takes every other key as typing
-    if (key == "Backspace") return Action{"backspace", {}};
+    if (key == "Backspace") return Action{ActionName::Backspace, {}};
     if (key.size() != 1) return std::nullopt;
 
     const char c = key[0];
     if (c >= '0' && c <= '9') {
         if (mode == Mode::Programmer && c - '0' >= base) return std::nullopt;
-        return Action{"append", std::string(key)};
+        return Action{ActionName::Append, std::string(key)};
     }
     if (std::string_view(".+-*/()%").find(c) != std::string_view::npos)
-        return Action{"append", std::string(key)};
+        return Action{ActionName::Append, std::string(key)};
     // A power everywhere but Programming mode, where "^" is its XOR key's operator.
-    if (c == '^') return Action{"append", mode == Mode::Programmer ? "^" : "**"};
+    if (c == '^') return Action{ActionName::Append, std::string(mode == Mode::Programmer ? "^" : "**")};
     if (mode == Mode::Programmer && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
         const char capital = c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
-        return Action{"appendHex", std::string(1, capital)};
+        return Action{ActionName::AppendHex, std::string(1, capital)};
     }
     return std::nullopt;
 }

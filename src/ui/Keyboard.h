@@ -6,14 +6,9 @@
 #include <vector>
 
 #include "engines/state.h"
+#include "ui/Actions.h"
 
 namespace vantrel {
-
-struct Action {
-    std::string name;
-    std::optional<std::string> value;
-    friend bool operator==(const Action&, const Action&) = default;
-};
 
 // Keys kept from the focused field and from the host's own key handling. The page must decide this
 // synchronously in its key handler, so it receives these lists once instead of restating the rule.

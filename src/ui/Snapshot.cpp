@@ -1,6 +1,7 @@
 #include "ui/Snapshot.h"
 
 #include "ui/Keyboard.h"
+#include "ui/PageNames.h"
 
 namespace vantrel {
 
@@ -8,24 +9,15 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json selectBoxName(const std::optional<SelectBox>& box) {
-    if (!box) return nullptr;
-    switch (*box) {
-        case SelectBox::Category:
-            return "category";
-        case SelectBox::From:
-            return "from";
-        case SelectBox::To:
-            return "to";
-    }
-    return nullptr;
+Json selectBoxJson(const std::optional<SelectBox>& box) {
+    return box ? Json(std::string(selectBoxName(*box))) : Json(nullptr);
 }
 
 Json progJson(const CalculatorModel& model) {
     const State& state = model.state();
     const ProgView& view = model.prog().view();
     Json active = Json::array();
-    for (auto id : view.activeIds()) active.push_back(std::string(id));
+    for (auto id : progActiveControlIds(view)) active.push_back(std::string(id));
     return {
         {"base", state.base},
         {"charMode", std::string(charModeName(state.charMode))},
@@ -50,8 +42,8 @@ Json convertJson(const CalculatorModel& model) {
         {"toTrigger", view.toTrigger},
         {"fromMenu", view.fromMenu},
         {"toMenu", view.toMenu},
-        {"openMenu", selectBoxName(view.openMenu)},
-        {"raisedBox", selectBoxName(view.raisedBox)},
+        {"openMenu", selectBoxJson(view.openMenu)},
+        {"raisedBox", selectBoxJson(view.raisedBox)},
         {"inText", view.inText},
         {"outText", view.outText},
         {"labels", Json::array({view.inLabel, view.outLabel})},
@@ -113,10 +105,12 @@ Json historyJson(const HistoryList& history) {
 Json effectsJson(const Effects& effects) {
     Json window = Json::array();
     for (const WindowRequest& request : effects.window) {
-        if (request.operation == "setLogicalSize")
-            window.push_back({request.operation, request.width, request.height});
-        else
-            window.push_back({request.operation});
+        Json operation = Json::array({std::string(windowOperationName(request))});
+        if (const auto* size = std::get_if<SetLogicalSize>(&request)) {
+            operation.push_back(size->width);
+            operation.push_back(size->height);
+        }
+        window.push_back(std::move(operation));
     }
     return {
         {"window", std::move(window)},
@@ -130,7 +124,7 @@ Json viewJson(const CalculatorModel& model) {
     const auto& withholding = withholdingTable();
     return {
         {"mode", std::string(modeName(model.state().mode))},
-        {"calcWindowClass", model.calcWindowClass()},
+        {"calcWindowClass", calcWindowClass(model.state().mode)},
         {"input", model.state().input},
         {"display", model.display()},
         {"menuOpen", model.menuOpen()},

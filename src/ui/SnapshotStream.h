@@ -1,12 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <optional>
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "ui/CalculatorModel.h"
+#include "ui/HistorySplice.h"
 
 namespace vantrel {
 
@@ -24,9 +21,7 @@ class SnapshotStream {
 
   private:
     nlohmann::ordered_json lastView_;
-    std::optional<std::uint64_t> historyRevision_;
-    std::vector<std::uint64_t> shownIds_;  // the entries the page shows, newest first
-    std::optional<std::size_t> shownSelected_;
+    HistoryMirror history_;
 };
 
 }  // namespace vantrel

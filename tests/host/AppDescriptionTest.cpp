@@ -3,7 +3,9 @@
 #include "host/Startup.h"
 
 #include <gtest/gtest.h>
+
 #include <pthread.h>
+#include "tests/TestNames.h"
 
 #include <algorithm>
 #include <set>
@@ -84,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VersionCase{"1.-1.0", std::nullopt}, VersionCase{"1..0", std::nullopt},
                     VersionCase{"a.b.c", std::nullopt}, VersionCase{"1.0.0-beta", std::nullopt},
                     VersionCase{"", std::nullopt}, VersionCase{" 1.0.0", std::nullopt},
-                    VersionCase{"4294967296.0.0", std::nullopt}));
+                    VersionCase{"4294967296.0.0", std::nullopt}),
+    NAME_CASES_BY(c.text));
 
 TEST(HostPageScript, TheWindowLabelCannotBreakOutOfItsStringLiteral) {
     const std::string script = vantrel::hostPageScript(R"(ma"in</script>)");

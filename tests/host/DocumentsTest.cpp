@@ -5,6 +5,8 @@
 #include <brotli/encode.h>
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -78,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ServeCase{"/style.css//", "/index.html", "text/html"},  // only one slash removed
                     ServeCase{"/APP.JS", "/index.html", "text/html"},       // keys are case-sensitive
                     ServeCase{"/no/such/thing.js", "/index.html", "text/html"},
-                    ServeCase{"/../index.html", "/index.html", "text/html"}));
+                    ServeCase{"/../index.html", "/index.html", "text/html"}),
+    NAME_CASES_BY(c.requestPath));
 
 TEST(EmbeddedDocuments, CorruptStreamsBehaveAsMissingKeys) {
     const std::string page = "<!DOCTYPE html><title>entry</title>";

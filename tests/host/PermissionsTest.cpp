@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <string>
 #include <vector>
 
@@ -65,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"closeWindow", "main", "app:vantrel-calc/", "closeWindow not allowed from this page"},
         DecisionCase{"closeWindow", "main", "about:blank", "closeWindow not allowed from this page"},
         DecisionCase{"closeWindow", "main", "file:///index.html", "closeWindow not allowed from this page"},
-        DecisionCase{"closeWindow", "main", "", "closeWindow not allowed from this page"}));
+        DecisionCase{"closeWindow", "main", "", "closeWindow not allowed from this page"}),
+    NAME_CASES_BY(c.operation, c.windowLabel, c.pageUri));
 
 TEST(PermissionSet, AnOperationWithoutAGrantIsRefused) {
     PermissionSet partial = kGrants;
@@ -157,7 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{R"(["closeWindow"])", nullptr, false, "malformed request"},
         RouteCase{R"({"args":{}})", nullptr, false, "malformed request"},
         RouteCase{R"({"op":7})", nullptr, false, "malformed request"},
-        RouteCase{"", nullptr, false, "malformed request"}));
+        RouteCase{"", nullptr, false, "malformed request"}),
+    NAME_CASES_BY(c.message));
 
 TEST(HostRequestRouter, EverySizeTheInterfaceAsksForIsAllowed) {
     for (const Mode mode : {Mode::Basic, Mode::Scientific, Mode::Programmer, Mode::Graphing, Mode::Convert}) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <string>
 #include <vector>
 
@@ -89,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(Examples, Conversion,
                                          ConversionCase{"12+", "length", "M", "CM", "1200 CM"},
                                          ConversionCase{"2\u00D73", "length", "M", "M", "6 M"},
                                          ConversionCase{"5+(", "length", "M", "FT", "16.4042 FT"},
-                                         ConversionCase{"abc", "length", "M", "FT", "0 FT"}));
+                                         ConversionCase{"abc", "length", "M", "FT", "0 FT"}),
+                         NAME_CASES_BY(c.entry, c.from, "to", c.to));
 
 INSTANTIATE_TEST_SUITE_P(Precision, Conversion,
                          testing::Values(ConversionCase{"100", "currency", "USD", "EUR", "92.42 EUR"},
@@ -105,7 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Precision, Conversion,
                                          ConversionCase{"1/0", "length", "CM", "FT", "Infinity FT"},
                                          ConversionCase{"-1/0", "length", "CM", "FT", "-Infinity FT"},
                                          ConversionCase{"0/0", "length", "CM", "FT", "0.00 FT"},
-                                         ConversionCase{"Error", "length", "CM", "FT", "0.00 FT"}));
+                                         ConversionCase{"Error", "length", "CM", "FT", "0.00 FT"}),
+                         NAME_CASES_BY(c.entry, c.from, "to", c.to));
 
 TEST_F(ConvertTest, InRowShowsTheEntryAsTheDisplayWritesIt) {
     use("length", "M", "FT");

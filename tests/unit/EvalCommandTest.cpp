@@ -35,6 +35,10 @@ TEST(EvalLine, AnswersEachLineWithOneLine) {
         {":parse", "NaN"},
         {":trim 100.0000000", "100"},
         {":trim 1.000000000e+12", "1.000000000e+12"},
+        {":why 6*7", "42"},
+        {":why 05", "failure: a number with a leading zero"},
+        {":why (1", "failure: a missing parenthesis"},
+        {":why", "failure: a missing operand"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(answerEvalLine(c.line), c.answer) << "line: " << c.line;

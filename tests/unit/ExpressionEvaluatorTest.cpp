@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+using vantrel::EvaluationFailure;
 using vantrel::ExpressionEvaluator;
 
 namespace {
@@ -114,85 +115,98 @@ TEST(ExpressionEvaluator, Values) {
     for (const auto& c : cases) expectValue(c.text, c.expected);
 }
 
-TEST(ExpressionEvaluator, Failures) {
-    const char* cases[] = {
-        "",
-        "   ",
-        "\u3000",
-        "0Math.PI",
-        "2(3)",
-        "(2)(3)",
-        "1.5.5",
-        "5E",
-        "5 0",
-        "Math.PI(2)",
-        "1+05",
-        "05",
-        "00",
-        "08",
-        "00.5",
-        "05e3",
-        "5--3",
-        "--5",
-        "5++3",
-        "-(--3)",
-        "-5 ** 2",
-        "+5 ** 2",
-        "~5 ** 2",
-        "-(5) ** 2",
-        "2 ** -2 ** 2",
-        "-1 ** Infinity",
-        "5+",
-        "*5",
-        "5//2",
-        "5*/2",
-        "5&&3",
-        "5||3",
-        "()",
-        "5***2",
-        "5>3",
-        "5<3",
-        "5>>>1",
-        "5<<<1",
-        "math.pi",
-        "pi",
-        "e",
-        "E",
-        "x",
-        "y",
-        "ROL",
-        "5 ROL 3",
-        "3 NOR 4",
-        "FF",
-        "Math.P",
-        "Math",
-        "Math.random",
-        "Math.random(",
-        "Math.random(1)",
-        "Math.sin",
-        "Math.sin()",
-        "Math.sin(1",
-        "(1",
-        "1)",
-        "((1)",
-        "1,5",
-        "5;",
-        "=",
-        "?",
-        ":",
-        "[1]",
-        "'1'",
-        "_",
-        "$",
-        "\u03C0",
-        "3\u00D72",
-        "8\u00F72",
-        "\xff",
-        "1+\xc2",
-        "\xe2\x80",
+TEST(ExpressionEvaluator, FailuresAndTheirReasons) {
+    using F = EvaluationFailure;
+    struct Case {
+        std::string_view text;
+        EvaluationFailure reason;
     };
-    for (const char* text : cases) EXPECT_FALSE(ExpressionEvaluator::evaluate(text)) << text;
-    EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string_view("5\0", 2)));
+    const Case cases[] = {
+        {"", F::MissingOperand},
+        {"   ", F::MissingOperand},
+        {"\u3000", F::MissingOperand},
+        {"0Math.PI", F::TextLeftOver},
+        {"2(3)", F::TextLeftOver},
+        {"(2)(3)", F::TextLeftOver},
+        {"1.5.5", F::TextLeftOver},
+        {"5E", F::TextLeftOver},
+        {"5 0", F::TextLeftOver},
+        {"Math.PI(2)", F::TextLeftOver},
+        {"1+05", F::LeadingZero},
+        {"05", F::LeadingZero},
+        {"00", F::LeadingZero},
+        {"08", F::LeadingZero},
+        {"00.5", F::LeadingZero},
+        {"05e3", F::LeadingZero},
+        {"5--3", F::DoubledSign},
+        {"--5", F::DoubledSign},
+        {"5++3", F::DoubledSign},
+        {"-(--3)", F::DoubledSign},
+        {"-5 ** 2", F::PowerAfterPrefix},
+        {"+5 ** 2", F::PowerAfterPrefix},
+        {"~5 ** 2", F::PowerAfterPrefix},
+        {"-(5) ** 2", F::PowerAfterPrefix},
+        {"2 ** -2 ** 2", F::PowerAfterPrefix},
+        {"-1 ** Infinity", F::PowerAfterPrefix},
+        {"5+", F::MissingOperand},
+        {"*5", F::MissingOperand},
+        {"5//2", F::MissingOperand},
+        {"5*/2", F::MissingOperand},
+        {"5&&3", F::MissingOperand},
+        {"5||3", F::MissingOperand},
+        {"()", F::MissingOperand},
+        {"5***2", F::MissingOperand},
+        {"5>3", F::StrayCharacter},
+        {"5<3", F::StrayCharacter},
+        {"5>>>1", F::StrayCharacter},
+        {"5<<<1", F::StrayCharacter},
+        {"math.pi", F::UnknownName},
+        {"pi", F::UnknownName},
+        {"e", F::UnknownName},
+        {"E", F::UnknownName},
+        {"x", F::UnknownName},
+        {"y", F::UnknownName},
+        {"ROL", F::UnknownName},
+        {"5 ROL 3", F::TextLeftOver},
+        {"3 NOR 4", F::TextLeftOver},
+        {"FF", F::UnknownName},
+        {"Math.P", F::UnknownName},
+        {"Math", F::UnknownName},
+        {"Math.random", F::MissingParenthesis},
+        {"Math.random(", F::MissingParenthesis},
+        {"Math.random(1)", F::MissingParenthesis},
+        {"Math.sin", F::MissingParenthesis},
+        {"Math.sin()", F::MissingOperand},
+        {"Math.sin(1", F::MissingParenthesis},
+        {"(1", F::MissingParenthesis},
+        {"1)", F::TextLeftOver},
+        {"((1)", F::MissingParenthesis},
+        {"1,5", F::StrayCharacter},
+        {"5;", F::StrayCharacter},
+        {"=", F::StrayCharacter},
+        {"?", F::StrayCharacter},
+        {":", F::StrayCharacter},
+        {"[1]", F::StrayCharacter},
+        {"'1'", F::StrayCharacter},
+        {"_", F::StrayCharacter},
+        {"$", F::StrayCharacter},
+        {"\u03C0", F::StrayCharacter},
+        {"3\u00D72", F::StrayCharacter},
+        {"8\u00F72", F::StrayCharacter},
+        {"\xff", F::StrayCharacter},
+        {"1+\xc2", F::StrayCharacter},
+        {"\xe2\x80", F::StrayCharacter},
+        {std::string_view("5\0", 2), F::StrayCharacter},
+    };
+    for (const auto& c : cases) {
+        const auto outcome = ExpressionEvaluator::evaluateExplained(c.text);
+        EXPECT_FALSE(outcome.value) << c.text;
+        ASSERT_TRUE(outcome.failure) << c.text;
+        EXPECT_EQ(*outcome.failure, c.reason) << c.text << ": " << vantrel::describeFailure(*outcome.failure);
+        EXPECT_FALSE(ExpressionEvaluator::evaluate(c.text)) << c.text;
+        // The graph's compiled form reads the same language (no case holds the letter q).
+        EXPECT_EQ(ExpressionEvaluator::compile(c.text, 'q').failure(), c.reason) << c.text;
+    }
 }
 
 // Beyond JavaScript: inverse functions, degrees, factorial and the root operator "ʸ√".
@@ -300,10 +314,13 @@ TEST(ExpressionEvaluator, NestingIsBoundedAndLongTextsFailPromptly) {
     const int limit = ExpressionEvaluator::kMaxDepth;
     const auto nested = [](int depth) { return std::string(depth, '(') + "1" + std::string(depth, ')'); };
     EXPECT_EQ(ExpressionEvaluator::evaluate(nested(limit)), 1);
-    EXPECT_FALSE(ExpressionEvaluator::evaluate(nested(limit + 1)));
+    EXPECT_EQ(ExpressionEvaluator::evaluateExplained(nested(limit + 1)).failure,
+              EvaluationFailure::NestingTooDeep);
 
     EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string(1'000'000, '(')));
     EXPECT_FALSE(ExpressionEvaluator::evaluate(std::string(1'000'000, '-') + "1"));
+    EXPECT_EQ(ExpressionEvaluator::evaluateExplained(std::string(1'000, '~') + "1").failure,
+              EvaluationFailure::NestingTooDeep);
 
     std::string prefixes;
     for (int i = 0; i < 500'000; ++i) prefixes += "- ";

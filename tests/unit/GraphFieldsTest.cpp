@@ -31,15 +31,6 @@ TEST_F(GraphFields, StartsWithTheDefaultEquationAndBoundsAndNothingDrawn) {
     EXPECT_FALSE(view().drawing);
 }
 
-TEST(GraphFieldIds, RoundTripTheLayoutNames) {
-    for (GraphField f : {GraphField::XMin, GraphField::XMax, GraphField::YMin, GraphField::YMax,
-                         GraphField::EqRight, GraphField::EqLeft})
-        EXPECT_EQ(graphFieldFromId(graphFieldId(f)), f);
-    EXPECT_EQ(graphFieldId(GraphField::XMin), "gXMin");
-    EXPECT_EQ(graphFieldId(GraphField::EqRight), "graphEqRight");
-    EXPECT_FALSE(graphFieldFromId("display"));
-}
-
 // Keypad input without a focused field edits the last focused one; each step is one key.
 struct KeypadCase {
     std::string_view name;

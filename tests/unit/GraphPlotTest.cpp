@@ -2,6 +2,8 @@
 // 301 places, with the pen lifted wherever a sample fails or is not finite.
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -173,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PenCase{"y", "Math.random()", kAll}, PenCase{"y", "", kNone}, PenCase{"y", "sin(", kNone},
                     PenCase{"y", "Math.max(x)", kNone},  // the variable is replaced inside words too
                     PenCase{"y", "1/(x-5)", {{0, 224}, {226, 300}}}, PenCase{"x", "y^2", kAll},
-                    PenCase{"x", "1/y", {{0, 149}, {151, 300}}}, PenCase{"x", "sin(x)*x", kNone}));
+                    PenCase{"x", "1/y", {{0, 149}, {151, 300}}}, PenCase{"x", "sin(x)*x", kNone}),
+    NAME_CASES_BY(c.left, c.right));
 
 TEST_F(GraphPlot, RedrawReplacesTheCurve) {
     set("y", "1/x");

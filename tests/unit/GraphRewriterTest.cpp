@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <string_view>
 
 using vantrel::GraphRewriter;
@@ -27,7 +29,8 @@ INSTANTIATE_TEST_SUITE_P(ProductSignBeforeTheVariable, GraphRewriterTest,
                                          // only a digit directly before the letter
                                          RewriteCase{"2(x)", "2(x)"}, RewriteCase{"x2", "x2"},
                                          RewriteCase{"xx", "xx"}, RewriteCase{"2 x", "2 x"},
-                                         RewriteCase{"X", "X"}));
+                                         RewriteCase{"X", "X"}),
+                         NAME_CASES_BY(c.typed));
 
 INSTANTIATE_TEST_SUITE_P(
     PowersAndNames, GraphRewriterTest,
@@ -48,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // a name is matched only with its parenthesis
                     RewriteCase{"sin x", "sin x"}, RewriteCase{"log10(x)", "log10(x)"},
                     // the blanks around the formula stay
-                    RewriteCase{" sin(x) ", " Math.sin(x) "}, RewriteCase{"", ""}));
+                    RewriteCase{" sin(x) ", " Math.sin(x) "}, RewriteCase{"", ""}),
+    NAME_CASES_BY(c.typed));
 
 INSTANTIATE_TEST_SUITE_P(
     InsideLongerWords, GraphRewriterTest,
@@ -62,6 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RewriteCase{"Math.log10(x)", "Math.log10(x)"},
                     RewriteCase{"Math.random()", "Math.random()"},
                     // bytes outside ASCII are neither letters nor digits here
-                    RewriteCase{"\u00E9^2\u00B2x", "\u00E9**2\u00B2x"}));
+                    RewriteCase{"\u00E9^2\u00B2x", "\u00E9**2\u00B2x"}),
+    NAME_CASES_BY(c.typed));
 
 }  // namespace

@@ -9,10 +9,10 @@
 
 namespace {
 
-std::vector<nlohmann::json> runHeadless(const std::string& script) {
+std::vector<nlohmann::json> runHeadless(const std::string& script, const std::string& options = "") {
     const std::string path = ::testing::TempDir() + "headless_script.jsonl";
     std::ofstream(path, std::ios::binary) << script;
-    const std::string command = std::string(VANTREL_HEADLESS) + " < " + path;
+    const std::string command = std::string(VANTREL_HEADLESS) + options + " < " + path;
     FILE* pipe = popen(command.c_str(), "r");
     EXPECT_NE(pipe, nullptr);
     std::string output;
@@ -72,4 +72,60 @@ TEST(HeadlessDriver, AnswersEveryLineAndSurvivesMalformedInput) {
     EXPECT_EQ(lines[14]["history"][0]["raw"], "7*6 = 42");
     EXPECT_EQ(lines[14]["history"][0]["selected"], true);
     EXPECT_EQ(lines[15]["effects"]["window"], nlohmann::json::array());
+}
+
+// --changes: applying each line to the one before gives back the whole snapshot of the same event.
+TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
+    std::string script;
+    for (const char* event :
+         {R"({"click": {"action": "setMode", "value": "programmer"}})", R"({"key": "7"})",
+          R"({"key": "Enter"})", R"({"click": {"action": "toggleHistory"}})", R"({"key": "+"})",
+          R"({"key": "1"})", R"({"key": "Enter"})", R"({"history": 1})",
+          R"({"click": {"action": "appendHex", "value": "Q"}})", "not json",
+          R"({"click": {"action": "deleteSelectedHistory"}, "inHistory": true})",
+          R"({"click": {"action": "setMode", "value": "graphing"}})",
+          R"({"edit": {"field": "gXMin", "text": "-3"}})", R"({"key": "Enter", "focus": "gXMin"})",
+          R"({"click": {"action": "deleteSelectedHistory"}})", R"({"key": "Escape"})"})
+        script += std::string(event) + "\n";
+    const auto whole = runHeadless(script);
+    const auto changes = runHeadless(script, " --changes");
+    ASSERT_EQ(changes.size(), whole.size());
+    EXPECT_EQ(changes[0], whole[0]);
+
+    nlohmann::json state = whole[0];
+    std::vector<std::string> shown;
+    nlohmann::json selected = nullptr;
+    for (std::size_t i = 1; i < changes.size(); ++i) {
+        const auto& line = changes[i];
+        if (line.contains("error")) {
+            EXPECT_EQ(line, whole[i]);
+            continue;
+        }
+        EXPECT_LT(line.size(), whole[i].size()) << i;
+        state["effects"] = nlohmann::json::parse(R"({"window": [], "console": [], "ratesRequest": null})");
+        state["withheld"] = false;
+        for (const auto& [name, value] : line.items())
+            if (name != "historyEdit" && name != "historySelected") state[name] = value;
+        if (line.contains("historyEdit")) {
+            const auto& edit = line["historyEdit"];
+            const auto start = shown.begin() + edit["start"].get<std::ptrdiff_t>();
+            shown.erase(start, start + edit["remove"].get<std::ptrdiff_t>());
+            shown.insert(shown.begin() + edit["start"].get<std::ptrdiff_t>(), edit["insert"].begin(),
+                         edit["insert"].end());
+        }
+        if (line.contains("historySelected")) selected = line["historySelected"];
+        nlohmann::json expected = whole[i];
+        std::vector<std::string> expectedShown;
+        nlohmann::json expectedSelected = nullptr;
+        for (std::size_t e = 0; e < expected["history"].size(); ++e) {
+            expectedShown.push_back(expected["history"][e]["shown"]);
+            if (expected["history"][e]["selected"]) expectedSelected = e;
+        }
+        EXPECT_EQ(shown, expectedShown) << "line " << i;
+        EXPECT_EQ(selected, expectedSelected) << "line " << i;
+        expected.erase("history");
+        nlohmann::json rebuilt = state;
+        rebuilt.erase("history");
+        EXPECT_EQ(rebuilt, expected) << "line " << i;
+    }
 }

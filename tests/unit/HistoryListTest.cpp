@@ -38,9 +38,3 @@ TEST(HistoryList, SelectionFollowsItsEntryAndEndsWhenDeleted) {
     h.select(7);  // past the end: nothing
     EXPECT_FALSE(h.getSelected());
 }
-
-TEST(HistoryList, ShownTextRewritesOnlyMultiplyAndDivide) {
-    EXPECT_EQ(HistoryList::shownText("Math.PI**2/4 = 2.4674011"), "Math.PI\u00D7\u00D72\u00F74 = 2.4674011");
-    EXPECT_EQ(HistoryList::shownText("5 M/S = 18 KM/H"), "5 M\u00F7S = 18 KM\u00F7H");
-    EXPECT_EQ(HistoryList::shownText("P: y = x<b>&amp;\nX: -10 to 10"), "P: y = x<b>&amp;\nX: -10 to 10");
-}

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/TestNames.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "engines/ProgCalculation.h"
 #include "engines/ProgNumbers.h"
+#include "ui/PageNames.h"
 
 using vantrel::CharMode;
 using vantrel::DiagnosticLog;
@@ -162,7 +165,8 @@ TEST_P(ProgKeys, LeavesTheEntry) {
                                     << k.base;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ProgKeys, ::testing::ValuesIn(kKeyCases));
+INSTANTIATE_TEST_SUITE_P(Table, ProgKeys, ::testing::ValuesIn(kKeyCases),
+                         NAME_CASES_BY(c.action, c.value, "base", std::to_string(c.base), c.before));
 
 // Reading the entry: the leading run in the base, whole or not at all.
 TEST(ProgNumbers, ReadsTheLeadingRunOrZero) {
@@ -304,7 +308,7 @@ TEST_F(ProgFixture, FailedCalculationWritesOneDiagnosticLine) {
 
 TEST_F(ProgFixture, StartsAsThePageDoes) {
     const auto& v = engine.view();
-    EXPECT_EQ(v.activeIds(), std::vector<std::string_view>{"btnBase10"});
+    EXPECT_EQ(progActiveControlIds(v), std::vector<std::string_view>{"btnBase10"});
     EXPECT_TRUE(v.hexDisabled);
     EXPECT_FALSE(v.binaryHidden);
     EXPECT_EQ(v.bits, std::string(64, '0'));
@@ -314,14 +318,14 @@ TEST_F(ProgFixture, StartsAsThePageDoes) {
 
 TEST_F(ProgFixture, BaseButtonsMarkTheBaseAndGateTheLetterKeys) {
     engine.setBase("16");
-    EXPECT_EQ(engine.view().activeIds(), std::vector<std::string_view>{"btnBase16"});
+    EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase16"});
     EXPECT_FALSE(engine.view().hexDisabled);
     EXPECT_EQ(state.base, 16);
     engine.setBase("8");
-    EXPECT_EQ(engine.view().activeIds(), std::vector<std::string_view>{"btnBase8"});
+    EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase8"});
     EXPECT_TRUE(engine.view().hexDisabled);
     engine.setBase(10);
-    EXPECT_EQ(engine.view().activeIds(), std::vector<std::string_view>{"btnBase10"});
+    EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase10"});
     EXPECT_TRUE(engine.view().hexDisabled);
 }
 
@@ -331,17 +335,19 @@ TEST_F(ProgFixture, CharacterButtonsToggleAndMarkTheirMode) {
     EXPECT_EQ(state.charMode, CharMode::Ascii);
     EXPECT_EQ(engine.view().charText, "ASCII: 'A'");
     EXPECT_FALSE(engine.view().charHidden);
-    EXPECT_EQ(engine.view().activeIds(), (std::vector<std::string_view>{"btnCharAscii", "btnBase10"}));
+    EXPECT_EQ(progActiveControlIds(engine.view()),
+              (std::vector<std::string_view>{"btnCharAscii", "btnBase10"}));
 
     engine.setCharMode("unicode");
     EXPECT_EQ(engine.view().charText, "U+0041 : 'A'");
-    EXPECT_EQ(engine.view().activeIds(), (std::vector<std::string_view>{"btnCharUnicode", "btnBase10"}));
+    EXPECT_EQ(progActiveControlIds(engine.view()),
+              (std::vector<std::string_view>{"btnCharUnicode", "btnBase10"}));
 
     engine.setCharMode("unicode");  // the lit button again: off
     EXPECT_EQ(state.charMode, CharMode::None);
     EXPECT_TRUE(engine.view().charHidden);
     EXPECT_EQ(engine.view().charText, "");
-    EXPECT_EQ(engine.view().activeIds(), std::vector<std::string_view>{"btnBase10"});
+    EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase10"});
 
     engine.setCharMode("none");
     EXPECT_EQ(state.charMode, CharMode::None);
@@ -351,11 +357,12 @@ TEST_F(ProgFixture, CharacterButtonsToggleAndMarkTheirMode) {
 
 TEST_F(ProgFixture, BinaryButtonShowsAndHidesTheBitReadout) {
     engine.applyBinaryVisibility();  // entering the mode with the readout shown
-    EXPECT_EQ(engine.view().activeIds(), (std::vector<std::string_view>{"btnToggleBin", "btnBase10"}));
+    EXPECT_EQ(progActiveControlIds(engine.view()),
+              (std::vector<std::string_view>{"btnToggleBin", "btnBase10"}));
     engine.toggleBinary();
     EXPECT_FALSE(state.showBinary);
     EXPECT_TRUE(engine.view().binaryHidden);
-    EXPECT_EQ(engine.view().activeIds(), std::vector<std::string_view>{"btnBase10"});
+    EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase10"});
 
     enter("255", 10);  // the hidden readout is still rebuilt
     engine.updateSubDisplays();

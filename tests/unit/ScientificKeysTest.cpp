@@ -7,7 +7,7 @@
 
 #include "engines/ExpressionEvaluator.h"
 #include "engines/MathEngine.h"
-#include "ui/HistoryRestore.h"
+#include "engines/HistoryTexts.h"
 
 using namespace vantrel;
 

@@ -50,7 +50,8 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     EXPECT_EQ(update["historySelected"], 5000);
     EXPECT_FALSE(update.contains("historyEdit"));
     EXPECT_TRUE(update["changed"].empty());
-    update = stream.next(model, model.handle(ActionClick{"deleteSelectedHistory", std::nullopt, true}));
+    update = stream.next(model,
+                         model.handle(ActionClick{readAction("deleteSelectedHistory", std::nullopt), true}));
     EXPECT_EQ(update["historyEdit"],
               nlohmann::ordered_json::parse(R"({"start":5000,"remove":1,"insert":[]})"));
     EXPECT_EQ(update["historySelected"], nullptr);
@@ -61,9 +62,9 @@ TEST(SnapshotStream, ConverterMenusTravelOnlyWhenTheyChange) {
     CalculatorModel model("https://rates.test");
     SnapshotStream stream;
     stream.next(model, model.start());
-    stream.next(model, model.handle(ActionClick{"setMode", "convert", false}));
+    stream.next(model, model.handle(ActionClick{readAction("setMode", std::string("convert")), false}));
 
-    auto update = stream.next(model, model.handle(ActionClick{"append", "7", false}));
+    auto update = stream.next(model, model.handle(ActionClick{readAction("append", std::string("7")), false}));
     ASSERT_TRUE(update["changed"].contains("convert"));
     EXPECT_FALSE(update["changed"]["convert"].contains("fromMenu"));
     EXPECT_FALSE(update["changed"]["convert"].contains("toMenu"));

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The calculator end to end, in the real web view: keys clicked with the pointer, keys typed, window
 sizes per mode, the bit readout's cells, the graph, the converter with its currency refresh from a local HTTPS service, a long
-history, transparency under a compositor, and the close box.
+history, transparency under a compositor, and the close box. Each is a named scenario that passes or
+fails on its own; the page is driven through CalculatorPage, which owns the selectors.
 Usage: calculator_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
 import http.server
 import json
@@ -13,7 +14,8 @@ import tempfile
 import threading
 import time
 
-from harness import Desktop, check, summary, wait_for
+from calculator_page import CalculatorPage
+from harness import Desktop, run_scenarios, summary, wait_for
 
 RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
@@ -58,121 +60,82 @@ class RatesService:
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
 
-class Calculator:
-    def __init__(self, driver, env):
-        self.driver = driver
-        self.env = env
-
-    def text(self, element_id):
-        return self.driver.script('return document.getElementById(arguments[0]).textContent', element_id)
-
-    def size(self):
-        rect = self.driver.rect()
-        return rect['width'], rect['height']
-
-    def pointer_click(self, selector):
-        """A real click with the pointer on the element's middle."""
-        box = self.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
-                                 'return [r.left + r.width / 2, r.top + r.height / 2];', selector)
-        origin = self.driver.rect()
-        subprocess.run(['xdotool', 'mousemove', str(int(origin['x'] + box[0])), str(int(origin['y'] + box[1])),
-                        'click', '1'], env=self.env, check=True)
-
-    def settle(self):
-        """Waits until every event sent so far has been answered and drawn."""
-        self.driver.call('POST', f'/session/{self.driver.session}/execute/async', {
-            'script': 'const done = arguments[0]; window.vantrelHost.sendEvent({"focus": null})'
-                      '.then(() => requestAnimationFrame(() => done(true)));', 'args': []})
-
-    def choose_mode(self, mode):
-        self.pointer_click('#menuToggle')
-        self.settle()
-        self.pointer_click(f'#appMenu [data-value="{mode}"]')
-        self.settle()
+def starts_sized_for_basic(scenario, page):
+    scenario.check('the window starts at 300 by 520', page.wait_for_size((300, 520)), page.window_size())
 
 
-def bit_cells(calc):
+def clicked_calculation(scenario, page):
+    page.press('7', '*', '6')
+    scenario.check('clicked 7 x 6 shows the entry', page.display() == '7×6', page.display())
+    page.calculate()
+    scenario.check('= shows 42', page.display() == '42', page.display())
+    scenario.check('the calculation is the newest history entry', page.history()[:1] == ['7×6 = 42'], page.history())
+
+
+def typed_calculation(scenario, page):
+    page.type('key', 'Escape', 'type', '9/3')
+    page.type('key', 'Return')
+    scenario.check('typed 9/3 Enter shows 3', page.display() == '3', page.display())
+
+
+def bit_cells(scenario, page):
     """The bit readout's cells are keys: a click toggles that bit of the entry, in the current base."""
-    calc.choose_mode('programmer')
-    calc.pointer_click('#binaryDisplay [data-value="4"]')
-    calc.settle()
-    check('a click on bit 4 turns 3 into 19', calc.text('display') == '19', calc.text('display'))
-    calc.pointer_click('#btnBase16')
-    calc.pointer_click('#binaryDisplay [data-value="63"]')
-    calc.settle()
-    check('a click on bit 63 sets the top bit', calc.text('display') == '8000000000000013', calc.text('display'))
-    cells = calc.driver.script('return [...document.querySelectorAll("#binaryDisplay .bin-bit")]'
+    page.choose_mode('programmer')
+    page.press('3', keypad='programmer')
+    page.click('#binaryDisplay [data-value="4"]')
+    scenario.check('a click on bit 4 turns 3 into 19', page.display() == '19', page.display())
+    page.click('#btnBase16')
+    page.click('#binaryDisplay [data-value="63"]')
+    scenario.check('a click on bit 63 sets the top bit', page.display() == '8000000000000013', page.display())
+    cells = page.driver.script('return [...document.querySelectorAll("#binaryDisplay .bin-bit")]'
                                '.map(bit => bit.textContent).join("")')
-    check('the readout shows the toggled bits', cells == '1' + '0' * 58 + '10011', cells)
-    cursor = calc.driver.script('return getComputedStyle(document.querySelector('
+    scenario.check('the readout shows the toggled bits', cells == '1' + '0' * 58 + '10011', cells)
+    cursor = page.driver.script('return getComputedStyle(document.querySelector('
                                 '"#binaryDisplay [data-value=\'0\']")).cursor')
-    check('a bit cell shows the pointer of a key', cursor == 'pointer', cursor)
-    calc.pointer_click('#binaryDisplay [data-value="63"]')
-    calc.pointer_click('#btnBase10')
-    calc.settle()
+    scenario.check('a bit cell shows the pointer of a key', cursor == 'pointer', cursor)
+    page.click('#btnBase10')
 
 
-def calculator_session(desktop):
-    driver, env = desktop.driver, desktop.env
-    calc = Calculator(driver, env)
-    check('the window starts at 300 by 520', wait_for(lambda: calc.size() == (300, 520)), calc.size())
-
-    for key in ['7', '*', '6']:
-        calc.pointer_click(f'.keys-standard [data-value="{key}"]')
-    calc.settle()
-    check('clicked 7 x 6 shows the entry', calc.text('display') == '7×6', calc.text('display'))
-    calc.pointer_click('.keys-standard [data-action="calculate"]')
-    calc.settle()
-    check('= shows 42', calc.text('display') == '42', calc.text('display'))
-    check('the calculation is in the history', calc.text('historyList') == '7×6 = 42', calc.text('historyList'))
-
-    subprocess.run(['xdotool', 'key', 'Escape', 'type', '9/3'], env=env, check=True)
-    subprocess.run(['xdotool', 'key', 'Return'], env=env, check=True)
-    calc.settle()
-    check('typed 9/3 Enter shows 3', calc.text('display') == '3', calc.text('display'))
-
-    bit_cells(calc)
-
+def window_sizes(scenario, page):
     for mode, (closed, opened) in MODE_SIZES.items():
-        calc.choose_mode(mode)
-        check(f'{mode}: the window is {closed}', wait_for(lambda: calc.size() == closed), calc.size())
-        calc.pointer_click('#menuToggle')
-        calc.settle()
-        calc.pointer_click('#appMenu [data-action="toggleHistory"]')
-        calc.settle()
-        check(f'{mode} with History: the window is {opened}', wait_for(lambda: calc.size() == opened),
-              calc.size())
-        calc.pointer_click('#historyDrawer [data-action="toggleHistory"]')
-        calc.settle()
-
-    calc.choose_mode('graphing')
-    dark = driver.script('const data = document.getElementById("graphCanvas").getContext("2d")'
-                         '.getImageData(0, 0, 300, 300).data; let dark = 0;'
-                         'for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++; return dark;')
-    check('the graph is plotted', dark > 300, dark)
-
-    calc.choose_mode('convert')
-    for key in ['1', '0', '0']:
-        calc.pointer_click(f'.keys-convert [data-value="{key}"]')
-    calc.settle()
-    rows = [calc.text('convDisplayFrom'), calc.text('convDisplayTo')]
-    check('convert shows its IN and OUT rows', rows == ['100 CM', '3.2808 FT'], rows)
-
-    calc.pointer_click('#convCategoryTrigger')
-    calc.settle()
-    calc.pointer_click('#convCategoryMenu [data-value="currency"]')
-    calc.settle()
-    check('choosing Currency asks the rates service',
-          wait_for(lambda: calc.text('convCategoryTrigger') == 'Currency', 10.0), calc.text('convCategoryTrigger'))
-    menu = driver.script('return [...document.querySelectorAll("#convFromMenu .select-item")]'
-                         '.map(item => item.textContent)')
-    check('the currency menus list the served codes', menu == ['EUR', 'JPY', 'USD'], menu)
-    check('the currency rows show the converted value', calc.text('convDisplayTo') == '30000 JPY',
-          calc.text('convDisplayTo'))
+        page.choose_mode(mode)
+        scenario.check(f'{mode}: the window is {closed}', page.wait_for_size(closed), page.window_size())
+        page.open_history_from_menu()
+        scenario.check(f'{mode} with History: the window is {opened}', page.wait_for_size(opened),
+                       page.window_size())
+        page.close_history()
 
 
-def long_history(driver):
+def graph_plotted(scenario, page):
+    page.choose_mode('graphing')
+    dark = page.graph_dark_pixels()
+    scenario.check('the graph is plotted', dark > 300, dark)
+
+
+def converter_rows(scenario, page):
+    page.choose_mode('convert')
+    page.press('1', '0', '0', keypad='convert')
+    rows = page.converter_rows()
+    scenario.check('convert shows its IN and OUT rows', rows == ['100 CM', '3.2808 FT'], rows)
+
+
+def currency_refresh(scenario, page, rates):
+    page.choose_mode('convert')
+    page.press('1', '0', '0', keypad='convert')
+    page.choose_category('currency')
+    scenario.check('choosing Currency asks the rates service',
+                   wait_for(lambda: page.category() == 'Currency', 10.0), page.category())
+    scenario.check('the currency menus list the served codes', page.from_units() == ['EUR', 'JPY', 'USD'],
+                   page.from_units())
+    scenario.check('the currency rows show the converted value', page.converter_rows()[1] == '30000 JPY',
+                   page.converter_rows())
+    scenario.check('one rates request, as the service expects', rates.requests == ['/latest?from=USD'],
+                   rates.requests)
+
+
+def long_history(scenario, page):
     """10,000 entries through the model; afterwards a key press must carry none of them."""
+    driver = page.driver
     driver.call('POST', f'/session/{driver.session}/timeouts', {'script': 600_000})
     started = time.monotonic()
     reply = driver.call('POST', f'/session/{driver.session}/execute/async', {'script': '''
@@ -188,19 +151,27 @@ def long_history(driver):
                 document.getElementById("historyList").childElementCount,
                 document.getElementById("display").textContent]);
         })();''', 'args': []}, timeout=300)
-    print(f'(10,000 calculations through the page took {time.monotonic() - started:.1f} s)')
+    print(f'  (10,000 calculations through the page took {time.monotonic() - started:.1f} s)')
     length, changed, edited, entries, display = reply
-    check('10,000 history entries are listed', entries >= 10_000, entries)
-    check('a key press with a long history sends only the entry\'s display',
-          sorted(changed) == ['display'] and not edited and length < 1000, reply)
-    check('the page shows the key', display == '17', display)
+    scenario.check('10,000 history entries are listed', entries >= 10_000, entries)
+    scenario.check('a key press with a long history sends only the entry and its display',
+                   sorted(changed) == ['display'] and not edited and length < 1000, reply)
+    scenario.check('the page shows the key', display == '17', display)
 
 
-def transparency(binary, env):
+def in_a_known_state(scenario_function):
+    """The scenario starts from Basic mode with the History panel closed and the entry cleared."""
+    def run(scenario, page, *args):
+        page.reset()
+        scenario_function(scenario, page, *args)
+    return run
+
+
+def transparency_and_close_box(scenario, binary, env):
     """Under the compositor the desktop shows through the window outside the calculator."""
     program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        check('the program opens a window', wait_for(lambda: subprocess.run(
+        scenario.check('the program opens a window', wait_for(lambda: subprocess.run(
             ['xdotool', 'search', '--onlyvisible', '--name', 'Vantrel Calc'], env=env,
             capture_output=True).returncode == 0, 10.0))
         time.sleep(1.0)
@@ -212,8 +183,8 @@ def transparency(binary, env):
                                    '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]', 'info:'],
                                   capture_output=True, text=True).stdout.strip()
         beside, desktop = pixel(297, 300), pixel(1010, 750)
-        check('the desktop shows through the window beside the calculator', beside == desktop and beside != '0,0,0',
-              (beside, desktop))
+        scenario.check('the desktop shows through the window beside the calculator',
+                       beside == desktop and beside != '0,0,0', (beside, desktop))
 
         # The close box ends the program with status 0.
         subprocess.run(['xdotool', 'mousemove', '20', '14', 'click', '1'], env=env, check=True)
@@ -221,7 +192,7 @@ def transparency(binary, env):
             status = program.wait(10)
         except subprocess.TimeoutExpired:
             status = None
-        check('the close box ends the program with status 0', status == 0, status)
+        scenario.check('the close box ends the program with status 0', status == 0, status)
     finally:
         if program.poll() is None:
             program.kill()
@@ -236,12 +207,21 @@ def main():
         os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
         try:
             with Desktop(test_shell, compositor=True) as desktop:
-                calculator_session(desktop)
-                check('one rates request, as the service expects', rates.requests == ['/latest?from=USD'],
-                      rates.requests)
-                long_history(desktop.driver)
+                page = CalculatorPage(desktop)
+                run_scenarios([('starts sized for Basic mode', starts_sized_for_basic)], page)
+                run_scenarios([(name, in_a_known_state(function)) for name, function in [
+                    ('a calculation by clicks', clicked_calculation),
+                    ('a calculation by keys', typed_calculation),
+                    ("the bit readout's cells", bit_cells),
+                    ('window size per mode and History panel', window_sizes),
+                    ('the graph is plotted', graph_plotted),
+                    ('the converter rows', converter_rows),
+                ]], page)
+                run_scenarios([('the currency refresh', in_a_known_state(currency_refresh))], page, rates)
+                run_scenarios([('a long history', in_a_known_state(long_history))], page)
                 desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
-                transparency(shipped, desktop.env)
+                run_scenarios([('transparency and the close box', transparency_and_close_box)], shipped,
+                              desktop.env)
         finally:
             rates.server.shutdown()
     return summary()

@@ -20,6 +20,34 @@ def check(name, condition, detail=''):
     print(('ok   ' if condition else 'FAIL ') + name + ('' if condition else f'  ({detail})'), flush=True)
 
 
+class Scenario:
+    """One named end-to-end scenario: its checks are reported under its name, and it fails on its own."""
+
+    def __init__(self, name):
+        self.name = name
+        self.failures = []
+
+    def check(self, what, condition, seen=''):
+        if not condition:
+            self.failures.append(f'{what} (saw {seen!r})')
+            print(f'  FAIL {what}: saw {seen!r}', flush=True)
+        return bool(condition)
+
+
+def run_scenarios(scenarios, *args):
+    """Runs each (name, function) as its own scenario: function(scenario, *args). An exception ends only
+    its scenario. Each scenario adds one result to the tally."""
+    for name, function in scenarios:
+        print(f'scenario: {name}', flush=True)
+        scenario = Scenario(name)
+        try:
+            function(scenario, *args)
+        except Exception as error:  # a broken scenario is reported, the next one still runs
+            scenario.failures.append(f'stopped by {type(error).__name__}: {error}')
+            print(f'  FAIL stopped by {type(error).__name__}: {error}', flush=True)
+        check(f'scenario "{name}"', not scenario.failures, '; '.join(scenario.failures))
+
+
 def summary():
     """Prints the tally; returns the process exit status."""
     passed = sum(results)

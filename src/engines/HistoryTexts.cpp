@@ -1,10 +1,23 @@
-#include "ui/HistoryRestore.h"
+#include "engines/HistoryTexts.h"
 
 #include <vector>
 
 #include "engines/TextEdits.h"
 
 namespace vantrel {
+
+std::string arithmeticEntry(std::string_view entry, std::string_view result) {
+    return std::string(entry) + " = " + std::string(result);
+}
+
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText) {
+    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(outText);
+}
+
+std::string graphEntry(const GraphEntry& graph) {
+    return "P: " + graph.eqLeft + " = " + graph.eqRight + "\nX: " + graph.xMin + " to " + graph.xMax +
+           "\nY: " + graph.yMin + " to " + graph.yMax;
+}
 
 namespace {
 

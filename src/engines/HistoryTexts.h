@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+// The three forms of a history entry's raw text, written by the engines and read back by the restore.
+// Writers and reader live side by side so a change to one is seen against the other.
+namespace vantrel {
+
+using TextPair = std::pair<std::string, std::string>;
+
+// Arithmetic: "7*6 = 42" (the entry as typed, the result).
+std::string arithmeticEntry(std::string_view entry, std::string_view result);
+
+// Converter: "12 CM = 0.3937 FT" (the amount, the from-unit's code, the OUT row's text).
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText);
+
+// Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10".
+struct GraphEntry {
+    std::string eqLeft, eqRight;
+    std::string xMin, xMax, yMin, yMax;  // number texts
+};
+std::string graphEntry(const GraphEntry& graph);
+
+// What a raw text puts back into the calculator.
+struct RestorePlan {
+    enum class Kind { Nothing, Graph, Entry };
+    Kind kind = Kind::Nothing;
+
+    // Graph entries: each part only when it reads cleanly.
+    std::optional<TextPair> equation;  // left, right
+    std::optional<TextPair> xRange;    // min, max texts
+    std::optional<TextPair> yRange;
+
+    // Arithmetic and converter entries: the trimmed text before the first "=".
+    std::string leftSide;
+    bool namesUnit = false;  // two capitals in a row ("CM", "USD", also "Math.PI")
+};
+
+RestorePlan planRestore(std::string_view raw);
+
+// In convert mode only the number in front of the unit comes back.
+std::string convertEntryFrom(std::string_view leftSide);
+
+}  // namespace vantrel

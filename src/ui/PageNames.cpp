@@ -1,0 +1,66 @@
+#include "ui/PageNames.h"
+
+#include <array>
+#include <utility>
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::array<std::pair<GraphField, std::string_view>, 6> kFieldIds{{
+    {GraphField::XMin, "gXMin"},
+    {GraphField::XMax, "gXMax"},
+    {GraphField::YMin, "gYMin"},
+    {GraphField::YMax, "gYMax"},
+    {GraphField::EqRight, "graphEqRight"},
+    {GraphField::EqLeft, "graphEqLeft"},
+}};
+
+constexpr std::array<std::pair<SelectBox, std::string_view>, 3> kSelectBoxNames{{
+    {SelectBox::Category, "category"},
+    {SelectBox::From, "from"},
+    {SelectBox::To, "to"},
+}};
+
+}  // namespace
+
+std::string_view graphFieldId(GraphField field) {
+    for (const auto& [f, id] : kFieldIds)
+        if (f == field) return id;
+    return "graphEqRight";
+}
+
+std::optional<GraphField> graphFieldFromId(std::string_view id) {
+    for (const auto& [f, name] : kFieldIds)
+        if (name == id) return f;
+    return std::nullopt;
+}
+
+std::string_view selectBoxName(SelectBox box) {
+    for (const auto& [b, name] : kSelectBoxNames)
+        if (b == box) return name;
+    return "category";
+}
+
+std::optional<SelectBox> selectBoxFromName(std::string_view name) {
+    for (const auto& [b, n] : kSelectBoxNames)
+        if (n == name) return b;
+    return std::nullopt;
+}
+
+std::vector<std::string_view> progActiveControlIds(const ProgView& view) {
+    std::vector<std::string_view> ids;
+    if (view.activeCharButton == CharMode::Ascii) ids.push_back("btnCharAscii");
+    if (view.activeCharButton == CharMode::Unicode) ids.push_back("btnCharUnicode");
+    if (view.binaryButtonActive) ids.push_back("btnToggleBin");
+    if (view.activeBase == 8) ids.push_back("btnBase8");
+    if (view.activeBase == 10) ids.push_back("btnBase10");
+    if (view.activeBase == 16) ids.push_back("btnBase16");
+    return ids;
+}
+
+std::string calcWindowClass(Mode mode) {
+    return "calculator mode-" + std::string(modeName(mode));
+}
+
+}  // namespace vantrel

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/ConvertEngine.h"
+#include "engines/GraphView.h"
+#include "engines/ProgEngine.h"
+#include "engines/state.h"
+
+// The page's names for what the engines state: element ids, class names and the words the snapshot
+// and the events use. The engines know none of these; the page spells them once more in web/names.js.
+namespace vantrel {
+
+// "gXMin", "gXMax", "gYMin", "gYMax", "graphEqRight", "graphEqLeft".
+std::string_view graphFieldId(GraphField field);
+std::optional<GraphField> graphFieldFromId(std::string_view id);
+
+// "category", "from", "to".
+std::string_view selectBoxName(SelectBox box);
+std::optional<SelectBox> selectBoxFromName(std::string_view name);
+
+// The ids of Programming mode's controls that carry the active mark, in their order on the controls
+// row: "btnCharAscii", "btnCharUnicode", "btnToggleBin", "btnBase8", "btnBase10", "btnBase16".
+std::vector<std::string_view> progActiveControlIds(const ProgView& view);
+
+// The calculator window's class, by which the layout shows the mode's panels: "calculator mode-basic".
+std::string calcWindowClass(Mode mode);
+
+}  // namespace vantrel

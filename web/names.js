@@ -1,0 +1,21 @@
+// The page's element ids for what the interface model states, written once for app.js and render.js.
+// The model speaks of fields, boxes and controls by these names (src/ui/PageNames.cpp holds its side).
+
+// The graphing fields, by the snapshot's graph member that holds each one's text.
+export const GRAPH_FIELDS = {eqLeft: 'graphEqLeft', eqRight: 'graphEqRight', xMin: 'gXMin', xMax: 'gXMax',
+                             yMin: 'gYMin', yMax: 'gYMax'};
+export const GRAPH_FIELD_IDS = new Set(Object.values(GRAPH_FIELDS));
+
+// The converter's select boxes, by the name the events and the snapshot give them.
+export const SELECT_BOXES = {category: 'convCategoryBox', from: 'convFromBox', to: 'convToBox'};
+export const selectBoxNameOf = (id) =>
+  Object.keys(SELECT_BOXES).find((name) => SELECT_BOXES[name] === id);
+
+// Programming mode's controls that can carry the active mark (the snapshot lists the marked ones).
+export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase8', 'btnBase10',
+                              'btnBase16'];
+
+export const HISTORY_PANEL = 'historyDrawer';
+export const HISTORY_LIST = 'historyList';
+export const HISTORY_ENTRY_CLASS = 'history-entry';
+export const SELECT_ITEM_CLASS = 'select-item';

@@ -13,7 +13,7 @@ import tempfile
 import threading
 import time
 
-from harness import Desktop, check, summary, wait_for
+from harness import Desktop, check, pointer_click, summary, wait_for
 
 RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
@@ -75,8 +75,7 @@ class Calculator:
         box = self.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
                                  'return [r.left + r.width / 2, r.top + r.height / 2];', selector)
         origin = self.driver.rect()
-        subprocess.run(['xdotool', 'mousemove', str(int(origin['x'] + box[0])), str(int(origin['y'] + box[1])),
-                        'click', '1'], env=self.env, check=True)
+        pointer_click(self.driver, self.env, origin['x'] + box[0], origin['y'] + box[1])
 
     def settle(self):
         """Waits until every event sent so far has been answered and drawn."""

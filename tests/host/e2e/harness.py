@@ -210,7 +210,23 @@ class Desktop:
     def xdotool(self, *args):
         subprocess.run(['xdotool', *[str(a) for a in args]], env=self.env, check=True)
 
-    def console_has(self, text):
-        self.driver_log.flush()
-        self.driver_log.seek(0)
-        return text in self.driver_log.read()
+    def click(self, x, y):
+        pointer_click(self.driver, self.env, x, y)
+
+
+def pointer_click(driver, env, x, y):
+    """A real pointer click at the screen point (x, y) that returns once the page has dispatched it, so
+    that whatever the test sends or reads next comes after the click's own event: the X server and the
+    web process deliver the click on their own schedule, and an event sent through the channel straight
+    after the click could otherwise overtake it. For clicks that land on the page."""
+    before = driver.script(_PAGE_CLICKS)
+    subprocess.run(['xdotool', 'mousemove', str(int(x)), str(int(y)), 'click', '1'], env=env, check=True)
+    if not wait_for(lambda: driver.script(_PAGE_CLICKS) > before, 20.0, 0.02):
+        raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
+
+
+# Counts the clicks the page has dispatched; installed on first use and again after a reload. A script
+# the driver runs afterwards runs after the whole dispatch, the page's own handlers included.
+_PAGE_CLICKS = ('if (window.vantrelTestClicks === undefined) { window.vantrelTestClicks = 0;'
+                ' window.addEventListener("click", () => { window.vantrelTestClicks++; }, true); }'
+                'return window.vantrelTestClicks;')

@@ -74,7 +74,7 @@ def click_element(desktop, selector):
     rect = rect_of(desktop.driver, selector)
     window = desktop.driver.rect()
     x, y = centre(rect)
-    desktop.xdotool('mousemove', window['x'] + x, window['y'] + y, 'click', 1)
+    desktop.click(window['x'] + x, window['y'] + y)
 
 
 def hold_mouse_on(desktop, rect):

@@ -13,7 +13,8 @@ import tempfile
 import threading
 import time
 
-from harness import Desktop, check, pointer_click, summary, wait_for
+import screen
+from harness import Desktop, check, page_listening, pointer_click, summary, wait_for
 
 RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
@@ -202,7 +203,11 @@ def transparency(binary, env):
         check('the program opens a window', wait_for(lambda: subprocess.run(
             ['xdotool', 'search', '--onlyvisible', '--name', 'Vantrel Calc'], env=env,
             capture_output=True).returncode == 0, 10.0))
-        time.sleep(1.0)
+        check('the page has loaded', wait_for(lambda: page_listening(env, program.pid), 20.0))
+        # What the page draws reaches the screen a little later: the title bar turns black.
+        shown = screen.Screen(env['DISPLAY'])
+        check('the page is drawn', wait_for(lambda: shown.grab(150, 3, 1, 1).pixel(150, 3) == (0, 0, 0), 20.0))
+        shown.close()
         shot = os.path.join(env['HOME'], 'transparent.png')
         subprocess.run(['import', '-window', 'root', shot], env=env, check=True)
 

@@ -225,6 +225,24 @@ def pointer_click(driver, env, x, y):
         raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
 
 
+def page_listening(env, pid):
+    """True once the program `pid` shows a window whose input shape is its page's layout: the program
+    measures it when the page has loaded, so from then on the page's scripts handle clicks. For programs
+    that no web driver runs, where the page cannot be asked."""
+    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)], env=env,
+                           capture_output=True, text=True).stdout.split()
+    shown = screen.Screen(env['DISPLAY'])
+    try:
+        for window in map(int, found):
+            rectangles = shown.input_shape(window)
+            whole = [(0, 0, w[3], w[4]) for w in shown.viewable_windows() if w[0] == window]
+            if rectangles and rectangles != whole:
+                return True
+        return False
+    finally:
+        shown.close()
+
+
 # Counts the clicks the page has dispatched; installed on first use and again after a reload. A script
 # the driver runs afterwards runs after the whole dispatch, the page's own handlers included.
 _PAGE_CLICKS = ('if (window.vantrelTestClicks === undefined) { window.vantrelTestClicks = 0;'

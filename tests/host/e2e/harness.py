@@ -219,10 +219,19 @@ def pointer_click(driver, env, x, y):
     that whatever the test sends or reads next comes after the click's own event: the X server and the
     web process deliver the click on their own schedule, and an event sent through the channel straight
     after the click could otherwise overtake it. For clicks that land on the page."""
-    before = driver.script(_PAGE_CLICKS)
+    before = page_clicks(driver)
     subprocess.run(['xdotool', 'mousemove', str(int(x)), str(int(y)), 'click', '1'], env=env, check=True)
-    if not wait_for(lambda: driver.script(_PAGE_CLICKS) > before, 20.0, 0.02):
+    if not wait_for(lambda: page_clicks(driver) > before, 20.0, 0.02):
         raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
+
+
+def page_clicks(driver):
+    """How many clicks the page has dispatched since the count was installed (on first use, and again after
+    a reload). A script the driver runs afterwards runs after the whole dispatch, the page's own handlers
+    included."""
+    return driver.script('if (window.vantrelTestClicks === undefined) { window.vantrelTestClicks = 0;'
+                         ' window.addEventListener("click", () => { window.vantrelTestClicks++; }, true); }'
+                         'return window.vantrelTestClicks;')
 
 
 def page_listening(env, pid):
@@ -242,9 +251,3 @@ def page_listening(env, pid):
     finally:
         shown.close()
 
-
-# Counts the clicks the page has dispatched; installed on first use and again after a reload. A script
-# the driver runs afterwards runs after the whole dispatch, the page's own handlers included.
-_PAGE_CLICKS = ('if (window.vantrelTestClicks === undefined) { window.vantrelTestClicks = 0;'
-                ' window.addEventListener("click", () => { window.vantrelTestClicks++; }, true); }'
-                'return window.vantrelTestClicks;')

@@ -8,7 +8,7 @@ import sys
 import time
 
 from harness import Desktop, check, summary, wait_for
-from look import Look
+from look import Look, checker_shown
 
 SCALE = 2
 
@@ -31,13 +31,9 @@ def main():
                                  'return {left: r.left, top: r.top, width: r.width, height: r.height};', selector)
 
         def capture():
-            """The window once its look has settled. The checker is a background image that is decoded apart
-            from the page's first frames: until then those frames show the surfaces without it."""
-            driver.async_script('const done = arguments[arguments.length - 1];'
-                                'const image = new Image();'
-                                'image.src = getComputedStyle(document.getElementById("calcWindow"))'
-                                '    .backgroundImage.slice(5, -2);'
-                                'image.decode().then(() => done(true), () => done(false));')
+            """The window once its look has settled (look.stable_capture grabs beyond the window, which
+            starts at the screen's corner here)."""
+            wait_for(lambda: checker_shown(desktop, left, top, SCALE), 10.0, 0.02)
             driver.next_frames(3)
             window = [w for w in desktop.screen.viewable_windows() if w[3] > 100][0]
             grab = lambda: desktop.screen.grab(left, top, window[3], window[4])

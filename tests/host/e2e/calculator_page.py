@@ -2,7 +2,7 @@
 tests use lives in this class; a scenario speaks of keys, modes, rows and menus, never of the markup."""
 import subprocess
 
-from harness import wait_for
+from harness import pointer_click, wait_for
 
 
 class CalculatorPage:
@@ -66,8 +66,7 @@ class CalculatorPage:
         box = self.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
                                  'return [r.left + r.width / 2, r.top + r.height / 2];', selector)
         origin = self.driver.rect()
-        subprocess.run(['xdotool', 'mousemove', str(int(origin['x'] + box[0])), str(int(origin['y'] + box[1])),
-                        'click', '1'], env=self.env, check=True)
+        pointer_click(self.driver, self.env, origin['x'] + box[0], origin['y'] + box[1])
         self.settle()
 
     def press(self, *values, keypad='standard'):

@@ -14,8 +14,9 @@ import tempfile
 import threading
 import time
 
+import screen
 from calculator_page import CalculatorPage
-from harness import Desktop, run_scenarios, summary, wait_for
+from harness import Desktop, page_listening, run_scenarios, summary, wait_for
 
 RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
@@ -174,7 +175,12 @@ def transparency_and_close_box(scenario, binary, env):
         scenario.check('the program opens a window', wait_for(lambda: subprocess.run(
             ['xdotool', 'search', '--onlyvisible', '--name', 'Vantrel Calc'], env=env,
             capture_output=True).returncode == 0, 10.0))
-        time.sleep(1.0)
+        scenario.check('the page has loaded', wait_for(lambda: page_listening(env, program.pid), 20.0))
+        # What the page draws reaches the screen a little later: the title bar turns black.
+        shown = screen.Screen(env['DISPLAY'])
+        scenario.check('the page is drawn',
+                       wait_for(lambda: shown.grab(150, 3, 1, 1).pixel(150, 3) == (0, 0, 0), 20.0))
+        shown.close()
         shot = os.path.join(env['HOME'], 'transparent.png')
         subprocess.run(['import', '-window', 'root', shot], env=env, check=True)
 

@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 from calculator_test import Calculator
-from harness import Desktop, check, summary, wait_for
+from harness import Desktop, check, page_clicks, summary, wait_for
 
 SHADOW = 6
 
@@ -51,10 +51,12 @@ def main():
             return [(origin['x'] + l, origin['y'] + t, origin['x'] + r, origin['y'] + b) for l, t, r, b in found]
 
         def click_at(x, y):
-            """Clicks at (x, y); True when the window behind received the press."""
-            before = behind.presses()
+            """Clicks at (x, y) and waits until either the window behind or the page received it; True for
+            the window behind."""
+            before, page_before = behind.presses(), page_clicks(driver)
             desktop.xdotool('mousemove', int(x), int(y), 'click', '1')
-            return wait_for(lambda: behind.presses() > before, 1.5, 0.05)
+            wait_for(lambda: behind.presses() > before or page_clicks(driver) > page_before, 20.0, 0.05)
+            return behind.presses() > before
 
         def beside(box):
             return box[2] + SHADOW + 8, box[1] + 40

@@ -238,7 +238,44 @@ class Desktop:
     def xdotool(self, *args):
         subprocess.run(['xdotool', *[str(a) for a in args]], env=self.env, check=True)
 
-    def console_has(self, text):
-        self.driver_log.flush()
-        self.driver_log.seek(0)
-        return text in self.driver_log.read()
+    def click(self, x, y):
+        pointer_click(self.driver, self.env, x, y)
+
+
+def pointer_click(driver, env, x, y):
+    """A real pointer click at the screen point (x, y) that returns once the page has dispatched it, so
+    that whatever the test sends or reads next comes after the click's own event: the X server and the
+    web process deliver the click on their own schedule, and an event sent through the channel straight
+    after the click could otherwise overtake it. For clicks that land on the page."""
+    before = page_clicks(driver)
+    subprocess.run(['xdotool', 'mousemove', str(int(x)), str(int(y)), 'click', '1'], env=env, check=True)
+    if not wait_for(lambda: page_clicks(driver) > before, 20.0, 0.02):
+        raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
+
+
+def page_clicks(driver):
+    """How many clicks the page has dispatched since the count was installed (on first use, and again after
+    a reload). A script the driver runs afterwards runs after the whole dispatch, the page's own handlers
+    included."""
+    return driver.script('if (window.vantrelTestClicks === undefined) { window.vantrelTestClicks = 0;'
+                         ' window.addEventListener("click", () => { window.vantrelTestClicks++; }, true); }'
+                         'return window.vantrelTestClicks;')
+
+
+def page_listening(env, pid):
+    """True once the program `pid` shows a window whose input shape is its page's layout: the program
+    measures it when the page has loaded, so from then on the page's scripts handle clicks. For programs
+    that no web driver runs, where the page cannot be asked."""
+    found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--pid', str(pid)], env=env,
+                           capture_output=True, text=True).stdout.split()
+    shown = screen.Screen(env['DISPLAY'])
+    try:
+        for window in map(int, found):
+            rectangles = shown.input_shape(window)
+            whole = [(0, 0, w[3], w[4]) for w in shown.viewable_windows() if w[0] == window]
+            if rectangles and rectangles != whole:
+                return True
+        return False
+    finally:
+        shown.close()
+

@@ -5,9 +5,10 @@ wide, the dotted divider stays pure black and white, and the graph's drawing sur
 pixel per device pixel. Usage: hidpi_test.py PATH/TO/vantrel-calc-testshell"""
 import os
 import sys
+import time
 
 from harness import Desktop, check, summary, wait_for
-from look import Look
+from look import Look, checker_shown
 
 SCALE = 2
 
@@ -30,9 +31,20 @@ def main():
                                  'return {left: r.left, top: r.top, width: r.width, height: r.height};', selector)
 
         def capture():
+            """The window once its look has settled (look.stable_capture grabs beyond the window, which
+            starts at the screen's corner here)."""
+            wait_for(lambda: checker_shown(desktop, left, top, SCALE), 10.0, 0.02)
             driver.next_frames(3)
             window = [w for w in desktop.screen.viewable_windows() if w[3] > 100][0]
-            return desktop.screen.grab(left, top, window[3], window[4])
+            grab = lambda: desktop.screen.grab(left, top, window[3], window[4])
+            previous, current = grab(), None
+            for _ in range(60):  # two captures in a row agree: the compositor has shown the last frame
+                time.sleep(0.05)
+                current = grab()
+                if current.rgb == previous.rgb:
+                    break
+                previous = current
+            return current
 
         def device(image, x, y):
             """The grey value of the device pixel (x, y) of the window, or None for a colour."""

@@ -2,6 +2,8 @@
 every surface is filled with, and real pointer input at elements measured through the page."""
 import time
 
+from harness import wait_for
+
 BLACK, WHITE = 0, 255
 
 
@@ -46,8 +48,19 @@ def block(left, top, width, height):
     return [(x, y) for y in range(int(top), int(top) + height) for x in range(int(left), int(left) + width)]
 
 
+def checker_shown(desktop, left, top, scale=1):
+    """True once the screen shows the checker in the calculator's left padding, at mid height. The window
+    is at (left, top) on the screen; `scale` device pixels make a page pixel. Under compositing the first
+    frame that reaches the screen can show the surfaces plain white, before their checker, and it can stay
+    there longer than two captures apart."""
+    calc = rect_of(desktop.driver, '#calcWindow')
+    x, y = int(calc['left'] + 4) * scale, int(calc['top'] + calc['height'] / 2) * scale
+    return set(desktop.screen.grab(left + x, top + y, 8 * scale, 8 * scale).rgb) == {BLACK, WHITE}
+
+
 def stable_capture(desktop, window, seconds=3.0):
     """A capture of the window once two in a row agree (the page and the compositor have settled)."""
+    wait_for(lambda: checker_shown(desktop, window['x'], window['y']), seconds * 3, 0.02)
     desktop.driver.next_frames(2)
     margin = 4  # the pixels just outside the window belong to the desktop behind it
     grab = lambda: desktop.screen.grab(window['x'] - margin, window['y'] - margin, window['width'] + 2 * margin,
@@ -74,7 +87,7 @@ def click_element(desktop, selector):
     rect = rect_of(desktop.driver, selector)
     window = desktop.driver.rect()
     x, y = centre(rect)
-    desktop.xdotool('mousemove', window['x'] + x, window['y'] + y, 'click', 1)
+    desktop.click(window['x'] + x, window['y'] + y)
 
 
 def hold_mouse_on(desktop, rect):

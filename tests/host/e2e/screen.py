@@ -18,6 +18,10 @@ class _XImage(ctypes.Structure):
                 ('red_mask', ctypes.c_ulong), ('green_mask', ctypes.c_ulong), ('blue_mask', ctypes.c_ulong)]
 
 
+class _XRectangle(ctypes.Structure):
+    _fields_ = [('x', ctypes.c_short), ('y', ctypes.c_short), ('width', ctypes.c_ushort), ('height', ctypes.c_ushort)]
+
+
 class _XWindowAttributes(ctypes.Structure):
     _fields_ = [('x', ctypes.c_int), ('y', ctypes.c_int), ('width', ctypes.c_int), ('height', ctypes.c_int),
                 ('border_width', ctypes.c_int), ('depth', ctypes.c_int), ('visual', ctypes.c_void_p),
@@ -50,6 +54,12 @@ _x11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctyp
 _x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_XWindowAttributes)]
 _x11.XFree.argtypes = [ctypes.c_void_p]
 _x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+_xext = ctypes.CDLL(ctypes.util.find_library('Xext'))
+_xext.XShapeGetRectangles.restype = ctypes.POINTER(_XRectangle)
+_xext.XShapeGetRectangles.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_int)]
+_SHAPE_INPUT = 2
 
 # A window can vanish between listing and asking about it; Xlib's default handler would end the process.
 _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
@@ -159,3 +169,17 @@ class Screen:
             if children:
                 _x11.XFree(children)
         return shown
+
+    def input_shape(self, window):
+        """The rectangles of the window that take pointer input, in the window's coordinates; a window whose
+        input shape was never set answers with one rectangle, its whole self."""
+        count, ordering = ctypes.c_int(), ctypes.c_int()
+        rectangles = _xext.XShapeGetRectangles(self.display, window, _SHAPE_INPUT, ctypes.byref(count),
+                                               ctypes.byref(ordering))
+        if not rectangles:
+            return []
+        try:
+            return [(rectangles[i].x, rectangles[i].y, rectangles[i].width, rectangles[i].height)
+                    for i in range(count.value)]
+        finally:
+            _x11.XFree(rectangles)

@@ -62,9 +62,9 @@ def main():
         check('a press on the close box never moves the window',
               (driver.rect()['x'], driver.rect()['y']) == (moved['x'], moved['y']), driver.rect())
 
-        xdotool('mousemove', str(moved['x'] + 43), str(moved['y'] + 190), 'click', '1', 'sleep', '0.3')
+        desktop.click(moved['x'] + 43, moved['y'] + 190)
         check('a real click reaches the calculator', wait_for(
-            lambda: driver.script('return document.getElementById("display").textContent') == '7', 3.0),
+            lambda: driver.script('return document.getElementById("display").textContent') == '7', 10.0),
             driver.script('return document.getElementById("display").textContent'))
 
         driver.host('closeWindow')

@@ -9,7 +9,7 @@ import subprocess
 import sys
 import tempfile
 
-from calculator_test import Calculator
+from calculator_page import CalculatorPage
 from harness import Desktop, check, page_clicks, summary, wait_for
 
 SHADOW = 6
@@ -35,9 +35,9 @@ class WindowBehind:
 def main():
     binary = os.path.abspath(sys.argv[1])
     with Desktop(binary, compositor=True) as desktop:
-        driver, env = desktop.driver, desktop.env
-        calc = Calculator(driver, env)
-        wait_for(lambda: calc.size() == (300, 520), 10.0)
+        driver = desktop.driver
+        calc = CalculatorPage(desktop)
+        calc.wait_for_size((300, 520), 10.0)
         behind = WindowBehind(desktop)
         for window in desktop.visible_windows('Vantrel Calc'):
             desktop.xdotool('windowraise', window)
@@ -67,9 +67,8 @@ def main():
               window['x'] + window['width'] > beside(calc_box)[0], (window, calc_box))
         check('a click beside the calculator reaches the window behind',
               wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
-        calc.pointer_click('.keys-standard [data-value="7"]')
-        calc.settle()
-        check('a click on a key stays with the calculator', calc.text('display') == '7', calc.text('display'))
+        calc.press('7')
+        check('a click on a key stays with the calculator', calc.display() == '7', calc.display())
         check('a click on the calculator\'s shadow stays with the window',
               not click_at(calc_box[2] + SHADOW / 2, calc_box[1] + 100))
 
@@ -82,14 +81,11 @@ def main():
               wait_for(lambda: click_at(*beside(wide)), 10.0, 0.2))
 
         calc.choose_mode('basic')
-        wait_for(lambda: calc.size() == (300, 520), 10.0)
+        calc.wait_for_size((300, 520), 10.0)
         check('back in Basic mode the gap passes clicks again',
               wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
 
-        calc.pointer_click('#menuToggle')
-        calc.settle()
-        calc.pointer_click('#appMenu [data-action="toggleHistory"]')
-        calc.settle()
+        calc.open_history_from_menu()
         check('the History panel opens', wait_for(lambda: len(boxes()) == 2, 10.0), boxes())
         calc_box, history = boxes()
         check('a click on the History panel stays with the calculator', not click_at(history[0] + 40, history[1] + 100))
@@ -97,8 +93,7 @@ def main():
               wait_for(lambda: click_at(calc_box[2] + SHADOW + 2, calc_box[1] + 200), 10.0, 0.2))
         if driver.rect()['x'] + driver.rect()['width'] > beside(history)[0]:
             check('a click beside the History panel reaches the window behind', click_at(*beside(history)))
-        calc.pointer_click('.history-close')
-        calc.settle()
+        calc.click('.history-close')
         check('once the panel is closed its place passes clicks',
               wait_for(lambda: click_at(history[0] + 40, history[1] + 100), 10.0, 0.2))
     return summary()

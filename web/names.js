@@ -19,3 +19,17 @@ export const HISTORY_PANEL = 'historyDrawer';
 export const HISTORY_LIST = 'historyList';
 export const HISTORY_ENTRY_CLASS = 'history-entry';
 export const SELECT_ITEM_CLASS = 'select-item';
+
+// The elements the renderer draws the rest of the model's state into.
+export const CALC_WINDOW = 'calcWindow';
+export const DISPLAY = 'display';
+export const MENU = 'appMenu';
+export const MENU_TOGGLE = 'menuToggle';
+export const BIT_READOUT = 'binaryDisplay';
+export const CHAR_READOUT = 'charDisplay';
+export const GRAPH_CANVAS = 'graphCanvas';
+// The converter's parts, by the name the snapshot gives each select box and row.
+export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFromTrigger', to: 'convToTrigger'};
+export const CONVERT_MENUS = {from: 'convFromMenu', to: 'convToMenu'};
+export const CONVERT_LABELS = {from: 'convLabelFrom', to: 'convLabelTo'};
+export const CONVERT_ROWS = {from: 'convDisplayFrom', to: 'convDisplayTo'};

@@ -1,8 +1,9 @@
 // Draws an update from the interface model. Every text goes in through textContent; nothing the
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
-import {GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, PROG_CONTROLS, SELECT_BOXES,
-        SELECT_ITEM_CLASS} from './names.js';
+import {BIT_READOUT, CALC_WINDOW, CHAR_READOUT, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS,
+        DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MENU, MENU_TOGGLE,
+        PROG_CONTROLS, SELECT_BOXES, SELECT_ITEM_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -23,7 +24,7 @@ const element = (tag, className, text) => {
 
 // Two rows of eight groups of four cells; cell p shows bit 63 - p, and a click on it toggles that bit.
 function drawBits(bits) {
-  const readout = byId('binaryDisplay');
+  const readout = byId(BIT_READOUT);
   if (readout.childElementCount === 0) {
     for (let row = 0; row < 2; row++) {
       const rowNode = element('div', 'bin-row');
@@ -54,9 +55,9 @@ function drawProg(prog) {
   }
   for (const key of document.querySelectorAll('.hex-btn')) key.disabled = prog.hexDisabled;
   drawBits(prog.bits);
-  byId('binaryDisplay').classList.toggle('hidden', prog.binaryHidden);
-  setText(byId('charDisplay'), prog.charText);
-  byId('charDisplay').classList.toggle('hidden', prog.charHidden);
+  byId(BIT_READOUT).classList.toggle('hidden', prog.binaryHidden);
+  setText(byId(CHAR_READOUT), prog.charText);
+  byId(CHAR_READOUT).classList.toggle('hidden', prog.charHidden);
 }
 
 function fillMenu(menu, codes) {
@@ -71,21 +72,21 @@ function fillMenu(menu, codes) {
 }
 
 function drawConvert(convert) {
-  setText(byId('convCategoryTrigger'), convert.categoryTrigger);
-  setText(byId('convFromTrigger'), convert.fromTrigger);
-  setText(byId('convToTrigger'), convert.toTrigger);
-  if (convert.fromMenu) fillMenu(byId('convFromMenu'), convert.fromMenu);  // sent only when changed
-  if (convert.toMenu) fillMenu(byId('convToMenu'), convert.toMenu);
+  setText(byId(CONVERT_TRIGGERS.category), convert.categoryTrigger);
+  setText(byId(CONVERT_TRIGGERS.from), convert.fromTrigger);
+  setText(byId(CONVERT_TRIGGERS.to), convert.toTrigger);
+  if (convert.fromMenu) fillMenu(byId(CONVERT_MENUS.from), convert.fromMenu);  // sent only when changed
+  if (convert.toMenu) fillMenu(byId(CONVERT_MENUS.to), convert.toMenu);
   for (const [name, id] of Object.entries(SELECT_BOXES)) {
     const box = byId(id);
     box.querySelector('.select-menu').classList.toggle('open', convert.openMenu === name);
     box.querySelector('.select-trigger').setAttribute('aria-expanded', String(convert.openMenu === name));
     box.classList.toggle('menu-open', convert.raisedBox === name);
   }
-  setText(byId('convLabelFrom'), convert.labels[0]);
-  setText(byId('convLabelTo'), convert.labels[1]);
-  setText(byId('convDisplayFrom'), convert.inText);
-  setText(byId('convDisplayTo'), convert.outText);
+  setText(byId(CONVERT_LABELS.from), convert.labels[0]);
+  setText(byId(CONVERT_LABELS.to), convert.labels[1]);
+  setText(byId(CONVERT_ROWS.from), convert.inText);
+  setText(byId(CONVERT_ROWS.to), convert.outText);
 }
 
 function stroke(context, style) {
@@ -111,7 +112,7 @@ function drawGraph(graph, fieldIsBeingEdited) {
   const drawing = graph.drawing;
   if (!drawing) return;
   // One backing pixel per device pixel: on a HiDPI screen the plot stays as sharp as the rest.
-  const canvas = byId('graphCanvas');
+  const canvas = byId(GRAPH_CANVAS);
   const ratio = window.devicePixelRatio || 1;
   const backingWidth = Math.round(drawing.width * ratio);
   const backingHeight = Math.round(drawing.height * ratio);
@@ -163,11 +164,11 @@ function drawHistorySelection(index) {
 
 export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
-  if ('calcWindowClass' in changed) byId('calcWindow').className = changed.calcWindowClass;
-  if ('display' in changed) setText(byId('display'), changed.display);
+  if ('calcWindowClass' in changed) byId(CALC_WINDOW).className = changed.calcWindowClass;
+  if ('display' in changed) setText(byId(DISPLAY), changed.display);
   if ('menuOpen' in changed) {
-    byId('appMenu').classList.toggle('hidden', !changed.menuOpen);
-    byId('menuToggle').setAttribute('aria-expanded', String(changed.menuOpen));
+    byId(MENU).classList.toggle('hidden', !changed.menuOpen);
+    byId(MENU_TOGGLE).setAttribute('aria-expanded', String(changed.menuOpen));
   }
   if ('historyOpen' in changed) byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
   if ('prog' in changed) drawProg(changed.prog);

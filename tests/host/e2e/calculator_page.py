@@ -1,4 +1,4 @@
-"""The calculator's page as the end-to-end tests see it. Every selector and element id the calculator
+"""The calculator's page as the end-to-end tests see it. Every selector and element id the end-to-end
 tests use lives in this class; a scenario speaks of keys, modes, rows and menus, never of the markup."""
 import subprocess
 
@@ -13,11 +13,72 @@ class CalculatorPage:
     GRAPH_CANVAS = 'graphCanvas'
     CONVERTER_ROWS = ('convDisplayFrom', 'convDisplayTo')
     CATEGORY_TRIGGER = 'convCategoryTrigger'
-    KEYPADS = {'standard': '.keys-standard', 'convert': '.keys-convert', 'programmer': '.keys-programmer'}
+    KEYPADS = {'standard': '.keys-standard', 'convert': '.keys-convert', 'programmer': '.keys-programmer',
+               'graphing': '.keys-graphing'}
+    ANY_KEYPAD = '.keypad'
+    KEY = '.key'
+    LETTER_KEY = '.hex-btn'
+
+    # Selectors of the parts whose place and look the tests measure.
+    CALC_WINDOW = '#calcWindow'
+    TITLE_BAR = '#calcWindow .title-bar'
+    TITLE = '#dragHandle'
+    CONTENT = '#windowContent'
+    MAIN_SCREEN = '#mainScreen'
+    DISPLAY_BOX = '#display'
+    MENU_PANEL = '#appMenu'
+    HISTORY_PANEL = '#historyDrawer'
+    HISTORY_HEADER = '.history-header'
+    HISTORY_CLOSE = '.history-close'
+    HISTORY_ENTRIES = '#historyList'
+    HISTORY_ENTRY = '#historyList .history-entry'
+    BIT_READOUT = 'binaryDisplay'
+    BIT_TOGGLE = '#btnToggleBin'
+    PROG_DIVIDER = '.prog-divider'
+    GRAPH_FRAME = '.graph-frame'
+    GRAPH_DISPLAY = 'graphDisplay'
+    GRAPH_FIELDS = {'eqLeft': 'graphEqLeft', 'eqRight': 'graphEqRight', 'xMin': 'gXMin', 'xMax': 'gXMax',
+                    'yMin': 'gYMin', 'yMax': 'gYMax'}
+    CATEGORY_BOX = '#convCategoryBox'
+    CATEGORY_MENU = 'convCategoryMenu'
+    FROM_BOX = '#convFromBox'
+    FROM_MENU_ITEMS = '#convFromMenu .select-item'
+    INOUT_DIVIDER = '.inout-divider'
+    MENU_HISTORY_ITEM = '.menu-history'
 
     def __init__(self, desktop):
         self.driver = desktop.driver
         self.env = desktop.env
+
+    # Selectors for the parts the tests point at.
+
+    @classmethod
+    def key(cls, value, keypad='standard'):
+        """The key carrying `value` on a keypad."""
+        return f'{cls.KEYPADS[keypad]} {cls.KEY}[data-value="{value}"]'
+
+    @classmethod
+    def action_key(cls, action, keypad='standard'):
+        """The key that sends `action` on a keypad."""
+        return f'{cls.KEYPADS[keypad]} {cls.KEY}[data-action="{action}"]'
+
+    @classmethod
+    def letter_key(cls, letter):
+        return f'{cls.KEYPADS["programmer"]} {cls.LETTER_KEY}[data-value="{letter}"]'
+
+    @classmethod
+    def mode_item(cls, mode):
+        """The main menu's item for a mode."""
+        return f'.menu-item[data-value="{mode}"]'
+
+    @classmethod
+    def by_id(cls, element_id):
+        return f'#{element_id}'
+
+    @staticmethod
+    def mode_class(mode):
+        """The calculator's class list while a mode is shown."""
+        return f'calculator mode-{mode}'
 
     # What the page shows.
 
@@ -43,8 +104,8 @@ class CalculatorPage:
         return self.text(self.CATEGORY_TRIGGER)
 
     def from_units(self):
-        return self.driver.script('return [...document.querySelectorAll("#convFromMenu .select-item")]'
-                                  '.map(item => item.textContent)')
+        return self.driver.script('return [...document.querySelectorAll(arguments[0])]'
+                                  '.map(item => item.textContent)', self.FROM_MENU_ITEMS)
 
     def graph_dark_pixels(self):
         return self.driver.script('const data = document.getElementById(arguments[0]).getContext("2d")'
@@ -57,25 +118,95 @@ class CalculatorPage:
                                   self.MENU)
 
     def history_open(self):
-        return self.driver.script('return document.getElementById("historyDrawer").classList.contains("open")')
+        return self.driver.script('return document.querySelector(arguments[0]).classList.contains("open")',
+                                  self.HISTORY_PANEL)
+
+    def history_count(self):
+        return self.driver.script('return document.getElementById(arguments[0]).childElementCount',
+                                  self.HISTORY_LIST)
+
+    def entry_selected(self):
+        return self.driver.script('return !!document.getElementById(arguments[0]).querySelector(".selected")',
+                                  self.HISTORY_LIST)
+
+    def shown_mode(self):
+        """The calculator's class list, which names the mode shown (see mode_class)."""
+        return self.driver.script('return document.querySelector(arguments[0]).className', self.CALC_WINDOW)
+
+    def bit_readout_hidden(self):
+        return self.driver.script('return document.getElementById(arguments[0]).classList.contains("hidden")',
+                                  self.BIT_READOUT)
+
+    def category_menu_open(self):
+        return self.driver.script('return document.getElementById(arguments[0]).classList.contains("open")',
+                                  self.CATEGORY_MENU)
+
+    def category_menu_scrolls(self):
+        return self.driver.script('const m = document.getElementById(arguments[0]);'
+                                  'return m.scrollHeight > m.clientHeight', self.CATEGORY_MENU)
+
+    def field_value(self, field):
+        """The text of a graphing field, by its snapshot name (xMin, eqRight, ...)."""
+        return self.driver.script('return document.getElementById(arguments[0]).value', self.GRAPH_FIELDS[field])
+
+    def field_fits(self, field):
+        """[text, scroll width, client width] of a graphing field."""
+        return self.driver.script('const f = document.getElementById(arguments[0]);'
+                                  'return [f.value, f.scrollWidth, f.clientWidth]', self.GRAPH_FIELDS[field])
+
+    def focused_field(self):
+        """The graphing field that has the focus, by its snapshot name, or None."""
+        focused = self.driver.script('return document.activeElement.id')
+        return next((name for name, element_id in self.GRAPH_FIELDS.items() if element_id == focused), None)
+
+    def graph_shown(self):
+        return self.driver.script('return getComputedStyle(document.getElementById(arguments[0])).display'
+                                  ' !== "none"', self.GRAPH_DISPLAY)
+
+    def canvas_size(self):
+        return self.driver.script('const c = document.getElementById(arguments[0]); return [c.width, c.height];',
+                                  self.GRAPH_CANVAS)
+
+    def canvas_dark_pixels(self):
+        """The dark pixels of the whole drawing surface, at its backing resolution."""
+        return self.driver.script('const c = document.getElementById(arguments[0]);'
+                                  'const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;'
+                                  'let dark = 0; for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++;'
+                                  'return dark;', self.GRAPH_CANVAS)
+
+    def rect(self, selector):
+        """The element's rectangle in page coordinates."""
+        return self.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                                  'return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,'
+                                  'height: r.height};', selector)
+
+    def boxes(self, *selectors):
+        """[left, top, right, bottom] of each element that takes up room, in page coordinates."""
+        return self.driver.script('return arguments[0].map((s) => {'
+                                  '  const r = document.querySelector(s).getBoundingClientRect();'
+                                  '  return [r.left, r.top, r.right, r.bottom]; }).filter((b) => b[2] > b[0]);',
+                                  list(selectors))
 
     # What the user does.
 
-    def click(self, selector):
-        """A real click with the pointer on the element's middle, then waits until it is drawn."""
+    def click(self, selector, settle=True):
+        """A real click with the pointer on the element's middle, then waits until it is drawn. Without
+        `settle` it returns once the page has dispatched the click: settling sends an event of its own,
+        which would end what the click began (a graphing field taking the keypad's keys)."""
         box = self.driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
                                  'return [r.left + r.width / 2, r.top + r.height / 2];', selector)
         origin = self.driver.rect()
         pointer_click(self.driver, self.env, origin['x'] + box[0], origin['y'] + box[1])
-        self.settle()
+        if settle:
+            self.settle()
 
     def press(self, *values, keypad='standard'):
         """Clicks the keys carrying these values on a keypad."""
         for value in values:
-            self.click(f'{self.KEYPADS[keypad]} [data-value="{value}"]')
+            self.click(self.key(value, keypad))
 
     def calculate(self, keypad='standard'):
-        self.click(f'{self.KEYPADS[keypad]} [data-action="calculate"]')
+        self.click(self.action_key('calculate', keypad))
 
     def type(self, *xdotool_keys_and_text):
         """Keyboard input through xdotool: ('key', 'Escape', 'type', '9/3'), ..."""
@@ -85,19 +216,19 @@ class CalculatorPage:
     def choose_mode(self, mode):
         if not self.menu_open():
             self.click(self.MENU_BOX)
-        self.click(f'#appMenu [data-value="{mode}"]')
+        self.click(f'{self.MENU_PANEL} [data-value="{mode}"]')
 
     def open_history_from_menu(self):
         if not self.menu_open():
             self.click(self.MENU_BOX)
-        self.click('#appMenu [data-action="toggleHistory"]')
+        self.click(f'{self.MENU_PANEL} [data-action="toggleHistory"]')
 
     def close_history(self):
-        self.click('#historyDrawer [data-action="toggleHistory"]')
+        self.click(f'{self.HISTORY_PANEL} [data-action="toggleHistory"]')
 
     def choose_category(self, key):
         self.click(f'#{self.CATEGORY_TRIGGER}')
-        self.click(f'#convCategoryMenu [data-value="{key}"]')
+        self.click(f'#{self.CATEGORY_MENU} [data-value="{key}"]')
 
     def reset(self):
         """Back to a known state between scenarios: Basic mode, History closed, the entry cleared."""

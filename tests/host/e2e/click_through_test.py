@@ -10,7 +10,7 @@ import sys
 import tempfile
 
 from calculator_page import CalculatorPage
-from harness import Desktop, check, page_clicks, summary, wait_for
+from harness import Desktop, page_clicks, run_scenarios, summary, wait_for
 
 SHADOW = 6
 
@@ -32,70 +32,90 @@ class WindowBehind:
         return self.log.read().count('ButtonPress event')
 
 
+class ClickThrough:
+    """The calculator on top of the window behind, and where a click lands."""
+
+    def __init__(self, desktop, behind):
+        self.desktop, self.behind = desktop, behind
+        self.driver = desktop.driver
+        self.calc = CalculatorPage(desktop)
+        self.basic_box = None
+
+    def boxes(self):
+        """The calculator's and the open History panel's boxes, in screen coordinates."""
+        origin = self.driver.rect()
+        found = self.calc.boxes(self.calc.CALC_WINDOW, self.calc.HISTORY_PANEL)
+        return [(origin['x'] + l, origin['y'] + t, origin['x'] + r, origin['y'] + b) for l, t, r, b in found]
+
+    def click_at(self, x, y):
+        """Clicks at (x, y) and waits until either the window behind or the page received it; True for
+        the window behind."""
+        before, page_before = self.behind.presses(), page_clicks(self.driver)
+        self.desktop.xdotool('mousemove', int(x), int(y), 'click', '1')
+        wait_for(lambda: self.behind.presses() > before or page_clicks(self.driver) > page_before, 20.0, 0.05)
+        return self.behind.presses() > before
+
+    def passes_through(self, x, y):
+        return wait_for(lambda: self.click_at(x, y), 10.0, 0.2)
+
+
+def beside(box):
+    return box[2] + SHADOW + 8, box[1] + 40
+
+
+def basic_mode(scenario, at):
+    calc_box = at.basic_box = at.boxes()[0]
+    window = at.driver.rect()
+    scenario.check('the window is wider than the calculator and its shadow',
+                   window['x'] + window['width'] > beside(calc_box)[0], (window, calc_box))
+    scenario.check('a click beside the calculator reaches the window behind', at.passes_through(*beside(calc_box)))
+    at.calc.press('7')
+    scenario.check('a click on a key stays with the calculator', at.calc.display() == '7', at.calc.display())
+    scenario.check('a click on the calculator\'s shadow stays with the window',
+                   not at.click_at(calc_box[2] + SHADOW / 2, calc_box[1] + 100))
+
+
+def mode_changes(scenario, at):
+    calc_box = at.basic_box
+    at.calc.choose_mode('scientific')
+    wide = at.boxes()[0]
+    scenario.check('Scientific mode is wider', wide[2] > beside(calc_box)[0] + 10, wide)
+    scenario.check('where Basic mode left a gap, the Scientific calculator now takes the click',
+                   not at.click_at(*beside(calc_box)))
+    scenario.check('a click beside the Scientific calculator reaches the window behind',
+                   at.passes_through(*beside(wide)))
+    at.calc.choose_mode('basic')
+    at.calc.wait_for_size((300, 520), 10.0)
+    scenario.check('back in Basic mode the gap passes clicks again', at.passes_through(*beside(calc_box)))
+
+
+def history_panel(scenario, at):
+    at.calc.open_history_from_menu()
+    scenario.check('the History panel opens', wait_for(lambda: len(at.boxes()) == 2, 10.0), at.boxes())
+    calc_box, history = at.boxes()
+    scenario.check('a click on the History panel stays with the calculator',
+                   not at.click_at(history[0] + 40, history[1] + 100))
+    scenario.check('a click between the calculator\'s shadow and the panel reaches the window behind',
+                   at.passes_through(calc_box[2] + SHADOW + 2, calc_box[1] + 200))
+    if at.driver.rect()['x'] + at.driver.rect()['width'] > beside(history)[0]:
+        scenario.check('a click beside the History panel reaches the window behind', at.click_at(*beside(history)))
+    at.calc.click(at.calc.HISTORY_CLOSE)
+    scenario.check('once the panel is closed its place passes clicks', at.passes_through(history[0] + 40,
+                                                                                         history[1] + 100))
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     with Desktop(binary, compositor=True) as desktop:
-        driver = desktop.driver
-        calc = CalculatorPage(desktop)
-        calc.wait_for_size((300, 520), 10.0)
+        CalculatorPage(desktop).wait_for_size((300, 520), 10.0)
         behind = WindowBehind(desktop)
         for window in desktop.visible_windows('Vantrel Calc'):
             desktop.xdotool('windowraise', window)
-
-        def boxes():
-            """The calculator's and the open History panel's boxes, in screen coordinates."""
-            origin = driver.rect()
-            found = driver.script('return ["calcWindow", "historyDrawer"].map((id) => {'
-                                  '  const r = document.getElementById(id).getBoundingClientRect();'
-                                  '  return [r.left, r.top, r.right, r.bottom]; }).filter((b) => b[2] > b[0]);')
-            return [(origin['x'] + l, origin['y'] + t, origin['x'] + r, origin['y'] + b) for l, t, r, b in found]
-
-        def click_at(x, y):
-            """Clicks at (x, y) and waits until either the window behind or the page received it; True for
-            the window behind."""
-            before, page_before = behind.presses(), page_clicks(driver)
-            desktop.xdotool('mousemove', int(x), int(y), 'click', '1')
-            wait_for(lambda: behind.presses() > before or page_clicks(driver) > page_before, 20.0, 0.05)
-            return behind.presses() > before
-
-        def beside(box):
-            return box[2] + SHADOW + 8, box[1] + 40
-
-        calc_box = boxes()[0]
-        window = driver.rect()
-        check('the window is wider than the calculator and its shadow',
-              window['x'] + window['width'] > beside(calc_box)[0], (window, calc_box))
-        check('a click beside the calculator reaches the window behind',
-              wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
-        calc.press('7')
-        check('a click on a key stays with the calculator', calc.display() == '7', calc.display())
-        check('a click on the calculator\'s shadow stays with the window',
-              not click_at(calc_box[2] + SHADOW / 2, calc_box[1] + 100))
-
-        calc.choose_mode('scientific')
-        wide = boxes()[0]
-        check('Scientific mode is wider', wide[2] > beside(calc_box)[0] + 10, wide)
-        check('where Basic mode left a gap, the Scientific calculator now takes the click',
-              not click_at(*beside(calc_box)))
-        check('a click beside the Scientific calculator reaches the window behind',
-              wait_for(lambda: click_at(*beside(wide)), 10.0, 0.2))
-
-        calc.choose_mode('basic')
-        calc.wait_for_size((300, 520), 10.0)
-        check('back in Basic mode the gap passes clicks again',
-              wait_for(lambda: click_at(*beside(calc_box)), 10.0, 0.2))
-
-        calc.open_history_from_menu()
-        check('the History panel opens', wait_for(lambda: len(boxes()) == 2, 10.0), boxes())
-        calc_box, history = boxes()
-        check('a click on the History panel stays with the calculator', not click_at(history[0] + 40, history[1] + 100))
-        check('a click between the calculator\'s shadow and the panel reaches the window behind',
-              wait_for(lambda: click_at(calc_box[2] + SHADOW + 2, calc_box[1] + 200), 10.0, 0.2))
-        if driver.rect()['x'] + driver.rect()['width'] > beside(history)[0]:
-            check('a click beside the History panel reaches the window behind', click_at(*beside(history)))
-        calc.click('.history-close')
-        check('once the panel is closed its place passes clicks',
-              wait_for(lambda: click_at(history[0] + 40, history[1] + 100), 10.0, 0.2))
+        run_scenarios([
+            ('Basic mode: the gap beside the calculator passes clicks', basic_mode),
+            ('the shape follows mode changes', mode_changes),
+            ('the shape follows the History panel', history_panel),
+        ], ClickThrough(desktop, behind))
     return summary()
 
 

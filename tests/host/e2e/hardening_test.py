@@ -2,14 +2,15 @@
 """End-to-end check of what page script and the environment cannot do to the program: the web process
 runs in WebKit's sandbox (a seccomp filter in /proc), deep, huge and oversize requests are refused and
 the program keeps answering, and the shipped program offers no inspector, writes nothing under $HOME
-and autolaunches no D-Bus. Usage: hardening_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
+and autolaunches no D-Bus. Each is a named scenario that passes or fails on its own.
+Usage: hardening_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
 import os
 import socket
 import subprocess
 import sys
 import tempfile
 
-from harness import Desktop, check, free_port, summary, wait_for
+from harness import Desktop, free_port, run_scenarios, summary, wait_for
 
 
 def parent_of(pid):
@@ -72,13 +73,15 @@ def sandboxed(root):
     return bool(processes) and all(seccomp_mode(pid) == 2 for pid in processes)
 
 
-def page_requests(desktop):
-    driver = desktop.driver
+def test_shell_sandboxed(scenario, desktop):
     program = driven_program(desktop)
-    check('the test shell\'s web process runs under a seccomp filter',
-          program is not None and wait_for(lambda: sandboxed(program), 10.0),
-          [(pid, seccomp_mode(pid)) for pid in web_processes(program or 0)])
+    scenario.check('the test shell\'s web process runs under a seccomp filter',
+                   program is not None and wait_for(lambda: sandboxed(program), 10.0),
+                   [(pid, seccomp_mode(pid)) for pid in web_processes(program or 0)])
 
+
+def deep_request(scenario, desktop):
+    driver = desktop.driver
     # Straight into the channel, as hostile page script would: 100,000 levels deep.
     reply = driver.async_script('''
         const done = arguments[arguments.length - 1];
@@ -86,26 +89,29 @@ def page_requests(desktop):
         const text = '{"op":"event","args":' + '['.repeat(depth) + ']'.repeat(depth) + '}';
         window.webkit.messageHandlers.vantrelHost.postMessage(text)
             .then(v => done(["ok", v]), e => done(["err", e.message]));''', timeout=60)
-    check('a 100,000-deep request is refused', refused(reply), reply)
+    scenario.check('a 100,000-deep request is refused', refused(reply), reply)
     answer = driver.host('event', {'key': '7'})
-    check('the program answers after it', isinstance(answer, list) and answer[0] == 'ok' and
-          answer[1]['changed'].get('display') == '7', answer)
-    if not desktop.app_running():
-        return
+    scenario.check('the program answers after it', isinstance(answer, list) and answer[0] == 'ok' and
+                   answer[1]['changed'].get('display') == '7', answer)
 
+
+def oversize_requests(scenario, desktop):
+    driver = desktop.driver
+    if not scenario.check('the program runs to be asked', desktop.app_running()):
+        return
     name = driver.host('x' * 5_000_000)
-    check('a 5 MB operation name is refused without being echoed', refused(name) and len(name[1]) < 100,
-          len(str(name)))
+    scenario.check('a 5 MB operation name is refused without being echoed', refused(name) and len(name[1]) < 100,
+                   len(str(name)))
 
     before = driver.rect()
     huge = driver.host('setLogicalSize', {'width': 16384, 'height': 16384})
-    check('a window larger than any mode needs is refused', refused(huge), huge)
+    scenario.check('a window larger than any mode needs is refused', refused(huge), huge)
     after = driver.rect()
-    check('the window keeps its size', (after['width'], after['height']) == (before['width'], before['height']),
-          (before, after))
+    scenario.check('the window keeps its size',
+                   (after['width'], after['height']) == (before['width'], before['height']), (before, after))
 
 
-def shipped_program(binary, env):
+def shipped_program(scenario, binary, env):
     inspector = free_port()
     home = tempfile.mkdtemp(prefix='vantrel-shipped-home-')
     shipped_env = dict(env, HOME=home, WEBKIT_INSPECTOR_HTTP_SERVER=f'127.0.0.1:{inspector}',
@@ -117,22 +123,22 @@ def shipped_program(binary, env):
     shipped_env.pop('MESA_SHADER_CACHE_DISABLE', None)
     program = subprocess.Popen([binary], env=shipped_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
-        check('the shipped program opens its window', wait_for(lambda: subprocess.run(
+        scenario.check('the shipped program opens its window', wait_for(lambda: subprocess.run(
             ['xdotool', 'search', '--onlyvisible', '--name', 'Vantrel Calc'], env=env,
             capture_output=True).returncode == 0, 20.0))
-        check('the shipped program\'s web process runs under a seccomp filter',
-              wait_for(lambda: sandboxed(program.pid), 10.0),
-              [(pid, seccomp_mode(pid)) for pid in web_processes(program.pid)])
+        scenario.check('the shipped program\'s web process runs under a seccomp filter',
+                       wait_for(lambda: sandboxed(program.pid), 10.0),
+                       [(pid, seccomp_mode(pid)) for pid in web_processes(program.pid)])
         with socket.socket() as probe:
             listening = probe.connect_ex(('127.0.0.1', inspector)) == 0
-        check('no inspector listens although WEBKIT_INSPECTOR_HTTP_SERVER is set', not listening)
+        scenario.check('no inspector listens although WEBKIT_INSPECTOR_HTTP_SERVER is set', not listening)
         # What the program set for itself shows in the environment its web process was started with.
         web = web_processes(program.pid)
         seen = environment_of(web[0]) if web else {}
-        check('the web process sees no inspector variables and no shader cache',
-              web and not any(name.startswith('WEBKIT_INSPECTOR') for name in seen) and
-              seen.get('MESA_SHADER_CACHE_DISABLE') == 'true',
-              {k: v for k, v in seen.items() if k.startswith(('WEBKIT_INSPECTOR', 'MESA'))})
+        scenario.check('the web process sees no inspector variables and no shader cache',
+                       web and not any(name.startswith('WEBKIT_INSPECTOR') for name in seen) and
+                       seen.get('MESA_SHADER_CACHE_DISABLE') == 'true',
+                       {k: v for k, v in seen.items() if k.startswith(('WEBKIT_INSPECTOR', 'MESA'))})
     finally:
         program.terminate()
         try:
@@ -141,11 +147,12 @@ def shipped_program(binary, env):
             program.kill()
             program.wait()
     written = [os.path.join(folder, name) for folder, _, names in os.walk(home) for name in names]
-    check('nothing is written under the home folder (no shader cache, no D-Bus autolaunch)', not written, written)
+    scenario.check('nothing is written under the home folder (no shader cache, no D-Bus autolaunch)', not written,
+                   written)
     subprocess.run(['rm', '-rf', home, shipped_env['XDG_RUNTIME_DIR']])
 
 
-def without_user_namespaces(binary, env):
+def without_user_namespaces(scenario, binary, env):
     """Where user namespaces are unavailable WebKit's sandbox cannot start (bubblewrap fails and WebKit
     aborts): the program runs the page unsandboxed and says so. Simulated in a user namespace that
     allows no further ones, without capabilities."""
@@ -159,7 +166,7 @@ def without_user_namespaces(binary, env):
                                env=dict(env, HOME=tempfile.mkdtemp(prefix='vantrel-no-userns-')),
                                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     try:
-        check('without user namespaces the window still opens', wait_for(lambda: subprocess.run(
+        scenario.check('without user namespaces the window still opens', wait_for(lambda: subprocess.run(
             ['xdotool', 'search', '--onlyvisible', '--name', 'Vantrel Calc'], env=env,
             capture_output=True).returncode == 0, 20.0))
     finally:
@@ -169,17 +176,24 @@ def without_user_namespaces(binary, env):
         except subprocess.TimeoutExpired:
             program.kill()
             _, errors = program.communicate()
-    check('and the program says the page runs without the sandbox', 'without WebKit\'s sandbox' in errors, errors)
+    scenario.check('and the program says the page runs without the sandbox', 'without WebKit\'s sandbox' in errors,
+                   errors)
 
 
 def main():
     test_shell, shipped = (os.path.abspath(path) for path in sys.argv[1:3])
     with Desktop(test_shell) as desktop:
-        page_requests(desktop)
+        run_scenarios([
+            ('the test shell\'s page runs in the sandbox', test_shell_sandboxed),
+            ('a deeply nested request is refused', deep_request),
+            ('oversize requests are refused', oversize_requests),
+        ], desktop)
         if desktop.app_running():
             desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
-        shipped_program(shipped, desktop.env)
-        without_user_namespaces(shipped, desktop.env)
+        run_scenarios([
+            ('the shipped program is sandboxed, has no inspector and writes nothing', shipped_program),
+            ('without user namespaces the page runs unsandboxed', without_user_namespaces),
+        ], shipped, desktop.env)
     return summary()
 
 

@@ -2,6 +2,7 @@
 every surface is filled with, and real pointer input at elements measured through the page."""
 import time
 
+from calculator_page import CalculatorPage
 from harness import wait_for
 
 BLACK, WHITE = 0, 255
@@ -53,7 +54,7 @@ def checker_shown(desktop, left, top, scale=1):
     is at (left, top) on the screen; `scale` device pixels make a page pixel. Under compositing the first
     frame that reaches the screen can show the surfaces plain white, before their checker, and it can stay
     there longer than two captures apart."""
-    calc = rect_of(desktop.driver, '#calcWindow')
+    calc = rect_of(desktop.driver, CalculatorPage.CALC_WINDOW)
     x, y = int(calc['left'] + 4) * scale, int(calc['top'] + calc['height'] / 2) * scale
     return set(desktop.screen.grab(left + x, top + y, 8 * scale, 8 * scale).rgb) == {BLACK, WHITE}
 

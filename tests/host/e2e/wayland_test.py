@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The window under a Wayland compositor: weston's headless back end with pixman, GDK_BACKEND=wayland, no X
 display at all. The window appears, the page is drawn, everything outside the calculator shows weston's
-background (weston's own screenshot), and WebDriver's 7 × 6 = 42 works.
+background (weston's own screenshot), and WebDriver's 7 × 6 = 42 works. Each is a named scenario that
+passes or fails on its own.
 Usage: wayland_test.py PATH/TO/vantrel-calc-testshell"""
 import glob
 import os
@@ -10,8 +11,10 @@ import socket
 import subprocess
 import sys
 import tempfile
+import types
 
-from harness import Driver, check, free_port, summary, wait_for
+from calculator_page import CalculatorPage
+from harness import Driver, free_port, run_scenarios, summary, wait_for
 
 BACKGROUND = (0x33, 0x66, 0x99)
 SHADOW = 6
@@ -93,6 +96,62 @@ def program_running(parent_pid, binary):
     return False
 
 
+class OnWayland:
+    """The program that WebKitWebDriver started under weston, and its page."""
+
+    def __init__(self, weston, webdriver, driver, binary):
+        self.weston, self.webdriver, self.driver, self.binary = weston, webdriver, driver, binary
+        self.page = CalculatorPage(types.SimpleNamespace(driver=driver, env=weston.env))
+
+    def click(self, selector):
+        """WebDriver's own element click: xdotool has no X display to reach here."""
+        element = self.driver.call('POST', f'/session/{self.driver.session}/element',
+                                   {'using': 'css selector', 'value': selector})
+        key = next(iter(element.values()))
+        self.driver.call('POST', f'/session/{self.driver.session}/element/{key}/click', {})
+
+
+def window_opens(scenario, at):
+    scenario.check('the window opens on Wayland', at.driver.session is not None, at.driver.session)
+    scenario.check('the page is drawn', at.page.display() == '0', at.page.display())
+    scene = subprocess.run(['weston-debug', 'scene-graph'], env=at.weston.env, capture_output=True, text=True,
+                           timeout=5).stdout
+    scenario.check('the window\'s app id is the desktop entry\'s name',
+                   "window 'Vantrel Calc' of org.vantrel.Calc" in scene,
+                   [line for line in scene.splitlines() if 'top-level' in line])
+    scenario.check('start-up sizes the window for Basic mode, 300 by 520',
+                   at.page.wait_for_size((300, 520), 10.0), at.page.window_size())
+
+
+def calculates(scenario, at):
+    page = at.page
+    for selector in [page.key('7'), page.key('*'), page.key('6'), page.action_key('calculate')]:
+        at.click(selector)
+    scenario.check('7 × 6 = 42 through WebDriver', wait_for(lambda: page.display() == '42', 10.0), page.display())
+
+
+def drawn_transparent(scenario, at):
+    calc = at.page.rect(at.page.CALC_WINDOW)
+    at.driver.next_frames(3)
+    shot = at.weston.screenshot()
+    left, top, width, height = drawn_box(shot)
+    scenario.check('only the calculator and its shadow are drawn: the rest of the window is transparent',
+                   (width, height) == (round(calc['width']) + SHADOW, round(calc['height']) + SHADOW),
+                   ((width, height), calc))
+    scenario.check('weston\'s background shows beside the calculator, inside the 300-pixel window',
+                   pixel(shot, left + width + 10, top + 100) == BACKGROUND, pixel(shot, left + width + 10, top + 100))
+    bar, display = pixel(shot, left + 60, top + 12), pixel(shot, left + 40, top + 60)
+    scenario.check('the title bar is black and the display white',
+                   bar == (0, 0, 0) and display == (255, 255, 255), (bar, display))
+
+
+def closes(scenario, at):
+    scenario.check('the program runs', program_running(at.webdriver.pid, at.binary))
+    at.driver.host('closeWindow')
+    scenario.check('closeWindow ends the program',
+                   wait_for(lambda: not program_running(at.webdriver.pid, at.binary), 10.0))
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     weston = Weston()
@@ -105,44 +164,12 @@ def main():
         wait_for(lambda: socket.socket().connect_ex(('127.0.0.1', port)) == 0, 10.0)
         driver = Driver(port)
         driver.start(binary)
-        check('the window opens on Wayland', driver.session is not None)
-        check('the page is drawn', driver.script('return document.getElementById("display").textContent') == '0')
-        scene = subprocess.run(['weston-debug', 'scene-graph'], env=weston.env, capture_output=True, text=True,
-                               timeout=5).stdout
-        check('the window\'s app id is the desktop entry\'s name', "window 'Vantrel Calc' of org.vantrel.Calc" in scene,
-              [line for line in scene.splitlines() if 'top-level' in line])
-        check('start-up sizes the window for Basic mode, 300 by 520',
-              wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0), driver.rect())
-
-        def click(selector):
-            element = driver.call('POST', f'/session/{driver.session}/element',
-                                  {'using': 'css selector', 'value': selector})
-            key = next(iter(element.values()))
-            driver.call('POST', f'/session/{driver.session}/element/{key}/click', {})
-
-        for selector in ['.keys-standard [data-value="7"]', '.keys-standard [data-value="*"]',
-                         '.keys-standard [data-value="6"]', '.keys-standard [data-action="calculate"]']:
-            click(selector)
-        check('7 × 6 = 42 through WebDriver', wait_for(
-            lambda: driver.script('return document.getElementById("display").textContent') == '42', 10.0),
-            driver.script('return document.getElementById("display").textContent'))
-
-        calc = driver.script('const r = document.getElementById("calcWindow").getBoundingClientRect();'
-                             'return [r.width, r.height];')
-        driver.next_frames(3)
-        shot = weston.screenshot()
-        left, top, width, height = drawn_box(shot)
-        check('only the calculator and its shadow are drawn: the rest of the window is transparent',
-              (width, height) == (round(calc[0]) + SHADOW, round(calc[1]) + SHADOW), ((width, height), calc))
-        check('weston\'s background shows beside the calculator, inside the 300-pixel window',
-              pixel(shot, left + width + 10, top + 100) == BACKGROUND, pixel(shot, left + width + 10, top + 100))
-        check('the title bar is black and the display white',
-              pixel(shot, left + 60, top + 12) == (0, 0, 0) and pixel(shot, left + 40, top + 60) == (255, 255, 255),
-              (pixel(shot, left + 60, top + 12), pixel(shot, left + 40, top + 60)))
-
-        check('the program runs', program_running(webdriver.pid, binary))
-        driver.host('closeWindow')
-        check('closeWindow ends the program', wait_for(lambda: not program_running(webdriver.pid, binary), 10.0))
+        run_scenarios([
+            ('the window opens on Wayland', window_opens),
+            ('a calculation through WebDriver', calculates),
+            ('only the calculator is drawn', drawn_transparent),
+            ('closeWindow ends the program', closes),
+        ], OnWayland(weston, webdriver, driver, binary))
     finally:
         weston.close()
     return summary()

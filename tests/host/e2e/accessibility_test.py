@@ -4,15 +4,16 @@ found on the bus, every key has a name that says what it does, the key named "Se
 through AT-SPI and the display's accessible text reads "7"; the display is a live region, and the mode
 menu, the programmer controls, the select boxes and the History panel expose their roles and states.
 Runs the shipped program on a private display with its own session bus (which starts the accessibility
-bus). Then, in the test shell, the key that Tab reaches shows the keyboard focus mark.
+bus). Then, in the test shell, the key that Tab reaches shows the keyboard focus mark. Each part is a
+named scenario that passes or fails on its own.
 Needs the system's Python with pyatspi.
 Usage: accessibility_test.py PATH/TO/vantrel-calc PATH/TO/vantrel-calc-testshell"""
 import os
 import subprocess
 import sys
-import time
 
-from harness import Desktop, check, summary, wait_for
+from calculator_page import CalculatorPage
+from harness import Desktop, run_scenarios, summary, wait_for
 
 # Every key of every keypad, as the screen reader names it.
 KEY_NAMES = {
@@ -32,127 +33,154 @@ def main():
 
         program = subprocess.Popen([binary], env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         try:
-            run(pyatspi, desktop)
+            run_scenarios([
+                ('the program and its page are on the accessibility bus', on_the_bus),
+                ('keys are activated by name and the display reads them', keys_by_name),
+                ('the mode menu, and every key has a name', mode_menu_and_key_names),
+                ('the base controls are toggle buttons', base_controls),
+                ('the category box opens a list box', category_box),
+                ('the History panel and its entries', history_panel),
+            ], ScreenReader(pyatspi, desktop))
         finally:
             program.terminate()
             program.wait(30)
-    keyboard_focus(os.path.abspath(sys.argv[2]))
+    run_scenarios([('Tab shows the keyboard focus mark', keyboard_focus)], os.path.abspath(sys.argv[2]))
     return summary()
 
 
-def keyboard_focus(test_shell):
+def keyboard_focus(scenario, test_shell):
     with Desktop(test_shell) as desktop:
-        driver = desktop.driver
-        wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0)
+        page = CalculatorPage(desktop)
+        page.wait_for_size((300, 520), 10.0)
         desktop.xdotool('key', 'Tab')
-        focus = 'const e = document.activeElement; const style = getComputedStyle(e);' \
-                'return [e.getAttribute("aria-label"), e.matches(":focus-visible"), style.outlineStyle,' \
-                '        style.outlineColor, style.outlineWidth];'
-        check('Tab puts the keyboard focus on the first key, and its mark shows',
-              wait_for(lambda: driver.script(focus)[:3] == ['Backspace', True, 'dotted'], 10.0), driver.script(focus))
-        check('the mark is black and 2 pixels wide', driver.script(focus)[3:] == ['rgb(0, 0, 0)', '2px'],
-              driver.script(focus))
+        focus = page.focus_mark
+        scenario.check('Tab puts the keyboard focus on the first key, and its mark shows',
+                       wait_for(lambda: focus()[:3] == ['Backspace', True, 'dotted'], 10.0), focus())
+        scenario.check('the mark is black and 2 pixels wide', focus()[3:] == ['rgb(0, 0, 0)', '2px'], focus())
 
 
-def run(pyatspi, desktop):
-    check('the window opens', wait_for(lambda: desktop.visible_windows('Vantrel Calc'), 30.0))
+class ScreenReader:
+    """The program's accessible tree as a screen reader walks it."""
 
-    def application():
-        root = pyatspi.Registry.getDesktop(0)
+    def __init__(self, pyatspi, desktop):
+        self.pyatspi, self.desktop = pyatspi, desktop
+        self.app = self.document = self.display = None
+
+    def application(self):
+        root = self.pyatspi.Registry.getDesktop(0)
         return next((root.getChildAtIndex(i) for i in range(root.childCount)
                      if root.getChildAtIndex(i).name == 'org.vantrel.Calc'), None)
 
-    check('the program is on the accessibility bus', wait_for(lambda: application() is not None, 30.0))
-    app = application()
-    document = None
+    def find_document(self):
+        self.document = self.pyatspi.findDescendant(self.app, lambda a: a.getRoleName() == 'document web')
+        return self.document is not None and self.find('Seven') is not None
 
-    def find_document():
-        nonlocal document
-        document = pyatspi.findDescendant(app, lambda a: a.getRoleName() == 'document web')
-        return document is not None and find('Seven') is not None
+    def find(self, name, role=None):
+        return self.pyatspi.findDescendant(self.document,
+                                           lambda a: a.name == name and (role is None or a.getRoleName() == role))
 
-    def find(name, role=None):
-        return pyatspi.findDescendant(document, lambda a: a.name == name and (role is None or a.getRoleName() == role))
+    def find_all(self, role):
+        return self.pyatspi.findAllDescendants(self.document, lambda a: a.getRoleName() == role)
 
-    def states(accessible):
-        return {pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+    def states(self, accessible):
+        return {self.pyatspi.stateToString(s) for s in accessible.getState().getStates()}
 
+    @staticmethod
     def activate(accessible):
         accessible.queryAction().doAction(0)
 
+    @staticmethod
     def text(accessible):
         return accessible.queryText().getText(0, -1)
 
-    check('the page is in the accessible tree', wait_for(find_document, 30.0))
-    display = pyatspi.findDescendant(document, lambda a: 'id:display' in a.getAttributes())
-    check('the display is a polite live region', display is not None and
-          {'live:polite', 'container-live:polite'} <= set(display.getAttributes()),
-          display and display.getAttributes())
+    def choose_from_menu(self, item):
+        self.activate(self.find('Menu'))
+        wait_for(lambda: self.find(item, 'menu item') is not None, 10.0)
+        self.activate(self.find(item, 'menu item'))
 
-    seven = find('Seven', 'push button')
-    check('the key "7" is a button named "Seven"', seven is not None)
-    activate(seven)
-    check('activating "Seven" through AT-SPI shows 7 in the display\'s accessible text',
-          wait_for(lambda: text(display) == '7', 10.0), text(display))
+
+def on_the_bus(scenario, reader):
+    scenario.check('the window opens', wait_for(lambda: reader.desktop.visible_windows('Vantrel Calc'), 30.0))
+    scenario.check('the program is on the accessibility bus', wait_for(lambda: reader.application() is not None, 30.0))
+    reader.app = reader.application()
+    scenario.check('the page is in the accessible tree', wait_for(reader.find_document, 30.0))
+    display_id = f'id:{CalculatorPage.DISPLAY}'
+    reader.display = display = reader.pyatspi.findDescendant(reader.document,
+                                                             lambda a: display_id in a.getAttributes())
+    scenario.check('the display is a polite live region', display is not None and
+                   {'live:polite', 'container-live:polite'} <= set(display.getAttributes()),
+                   display and display.getAttributes())
+
+
+def keys_by_name(scenario, reader):
+    seven = reader.find('Seven', 'push button')
+    scenario.check('the key "7" is a button named "Seven"', seven is not None)
+    reader.activate(seven)
+    scenario.check('activating "Seven" through AT-SPI shows 7 in the display\'s accessible text',
+                   wait_for(lambda: reader.text(reader.display) == '7', 10.0), reader.text(reader.display))
     for name in ('Multiply', 'Six', 'Equals'):
-        activate(find(name, 'push button'))
-    check('7 × 6 = 42 through AT-SPI', wait_for(lambda: text(display) == '42', 10.0), text(display))
+        reader.activate(reader.find(name, 'push button'))
+    scenario.check('7 × 6 = 42 through AT-SPI', wait_for(lambda: reader.text(reader.display) == '42', 10.0),
+                   reader.text(reader.display))
 
-    menu = find('Menu')
-    check('the menu box is a button with a pop-up', menu is not None and 'has popup' in states(menu),
-          menu and (menu.getRoleName(), states(menu)))
-    activate(menu)
-    check('its menu opens with the five modes and History as menu items', wait_for(lambda: [
-        a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'menu item')] ==
-        ['Basic', 'Scientific', 'Programming', 'Graphing', 'Convert', 'History'], 10.0))
-    activate(find('Scientific', 'menu item'))
-    def button_names():
-        return {a.name for a in pyatspi.findAllDescendants(document, lambda a: a.getRoleName() == 'push button')}
-    check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= button_names(), 10.0),
-          KEY_NAMES - button_names())
-    unnamed = [a.getAttributes() for a in pyatspi.findAllDescendants(
-        document, lambda a: a.getRoleName() in ('push button', 'toggle button') and not a.name)]
-    check('no key is without a name', not unnamed, unnamed)
 
-    activate(find('Menu'))
-    wait_for(lambda: find('Programming', 'menu item') is not None, 10.0)
-    activate(find('Programming', 'menu item'))
-    check('the base controls are toggle buttons; base 10 is pressed', wait_for(
+def mode_menu_and_key_names(scenario, reader):
+    menu = reader.find('Menu')
+    scenario.check('the menu box is a button with a pop-up', menu is not None and 'has popup' in reader.states(menu),
+                   menu and (menu.getRoleName(), reader.states(menu)))
+    reader.activate(menu)
+    items = lambda: [a.name for a in reader.find_all('menu item')]
+    scenario.check('its menu opens with the five modes and History as menu items', wait_for(
+        lambda: items() == ['Basic', 'Scientific', 'Programming', 'Graphing', 'Convert', 'History'], 10.0), items())
+    reader.activate(reader.find('Scientific', 'menu item'))
+    button_names = lambda: {a.name for a in reader.find_all('push button')}
+    scenario.check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= button_names(), 10.0),
+                   KEY_NAMES - button_names())
+    unnamed = [a.getAttributes() for a in reader.find_all('push button') + reader.find_all('toggle button')
+               if not a.name]
+    scenario.check('no key is without a name', not unnamed, unnamed)
+
+
+def base_controls(scenario, reader):
+    find, states = reader.find, reader.states
+    reader.choose_from_menu('Programming')
+    scenario.check('the base controls are toggle buttons; base 10 is pressed', wait_for(
         lambda: find('Base 10', 'toggle button') is not None and 'pressed' in states(find('Base 10')), 10.0))
-    activate(find('Base 16'))
-    check('choosing base 16 moves the pressed state', wait_for(
+    reader.activate(find('Base 16'))
+    scenario.check('choosing base 16 moves the pressed state', wait_for(
         lambda: 'pressed' in states(find('Base 16')) and 'pressed' not in states(find('Base 10')), 10.0))
 
-    activate(find('Menu'))
-    wait_for(lambda: find('Convert', 'menu item') is not None, 10.0)
-    activate(find('Convert', 'menu item'))
-    category = None
-    wait_for(lambda: find('Category', 'combo box') is not None, 10.0)
-    category = find('Category', 'combo box')
-    check('the category box is a pop-up with a name', category is not None and 'has popup' in states(category))
-    activate(category)
+
+def category_box(scenario, reader):
+    reader.choose_from_menu('Convert')
+    wait_for(lambda: reader.find('Category', 'combo box') is not None, 10.0)
+    category = reader.find('Category', 'combo box')
+    scenario.check('the category box is a pop-up with a name',
+                   category is not None and 'has popup' in reader.states(category))
+    reader.activate(category)
 
     def category_options():
-        listbox = pyatspi.findDescendant(document, lambda a: a.name == 'Category' and a.getRoleName() == 'list box')
+        listbox = reader.find('Category', 'list box')
         return [listbox.getChildAtIndex(i).name for i in range(listbox.childCount)] if listbox else []
-    check('it opens a list box of the fourteen categories', wait_for(lambda: len(category_options()) == 14, 10.0),
-          category_options())
+    scenario.check('it opens a list box of the fourteen categories',
+                   wait_for(lambda: len(category_options()) == 14, 10.0), category_options())
 
-    activate(find('Menu'))
-    wait_for(lambda: find('History', 'menu item') is not None, 10.0)
-    activate(find('History', 'menu item'))
-    check('the History panel is a landmark named History', wait_for(
-        lambda: find('History', 'landmark') is not None, 10.0))
-    entries = find('History entries', 'list box')
-    check('its entries are a list box holding the calculation', entries is not None and entries.childCount >= 1 and
-          entries.getChildAtIndex(entries.childCount - 1).name == '7×6 = 42',
-          entries and [entries.getChildAtIndex(i).name for i in range(entries.childCount)])
+
+def history_panel(scenario, reader):
+    reader.choose_from_menu('History')
+    scenario.check('the History panel is a landmark named History', wait_for(
+        lambda: reader.find('History', 'landmark') is not None, 10.0))
+    entries = reader.find('History entries', 'list box')
+    scenario.check('its entries are a list box holding the calculation',
+                   entries is not None and entries.childCount >= 1 and
+                   entries.getChildAtIndex(entries.childCount - 1).name == '7×6 = 42',
+                   entries and [entries.getChildAtIndex(i).name for i in range(entries.childCount)])
     entry = entries.getChildAtIndex(entries.childCount - 1)
-    check('an entry is not selected at first', 'selected' not in states(entry), states(entry))
-    x, y, width, height = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    desktop.xdotool('mousemove', x + width // 2, y + height // 2, 'click', '1')
-    check('a click selects it, and the selection is exposed', wait_for(
-        lambda: 'selected' in states(entries.getChildAtIndex(entries.childCount - 1)), 10.0))
+    scenario.check('an entry is not selected at first', 'selected' not in reader.states(entry), reader.states(entry))
+    x, y, width, height = entry.queryComponent().getExtents(reader.pyatspi.DESKTOP_COORDS)
+    reader.desktop.xdotool('mousemove', x + width // 2, y + height // 2, 'click', '1')
+    scenario.check('a click selects it, and the selection is exposed', wait_for(
+        lambda: 'selected' in reader.states(entries.getChildAtIndex(entries.childCount - 1)), 10.0))
 
 
 if __name__ == '__main__':

@@ -129,6 +129,12 @@ class CalculatorPage:
         return self.driver.script('return !!document.getElementById(arguments[0]).querySelector(".selected")',
                                   self.HISTORY_LIST)
 
+    def entry_fit(self):
+        """[scroll width, client width, height] of the newest History entry."""
+        return self.driver.script('const e = document.querySelector(arguments[0]);'
+                                  'return [e.scrollWidth, e.clientWidth, e.getBoundingClientRect().height];',
+                                  self.HISTORY_ENTRY)
+
     def shown_mode(self):
         """The calculator's class list, which names the mode shown (see mode_class)."""
         return self.driver.script('return document.querySelector(arguments[0]).className', self.CALC_WINDOW)
@@ -173,6 +179,15 @@ class CalculatorPage:
                                   'const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;'
                                   'let dark = 0; for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++;'
                                   'return dark;', self.GRAPH_CANVAS)
+
+    def focused_tag(self):
+        return self.driver.script('return document.activeElement.tagName')
+
+    def focus_mark(self):
+        """[name, whether its focus mark shows, outline style, colour and width] of the focused element."""
+        return self.driver.script('const e = document.activeElement; const style = getComputedStyle(e);'
+                                  'return [e.getAttribute("aria-label"), e.matches(":focus-visible"),'
+                                  '        style.outlineStyle, style.outlineColor, style.outlineWidth];')
 
     def rect(self, selector):
         """The element's rectangle in page coordinates."""

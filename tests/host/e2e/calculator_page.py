@@ -67,6 +67,15 @@ class CalculatorPage:
         return f'{cls.KEYPADS["programmer"]} {cls.LETTER_KEY}[data-value="{letter}"]'
 
     @classmethod
+    def bit_cell(cls, bit):
+        """The bit readout's cell for a bit, 0 the lowest."""
+        return f'#{cls.BIT_READOUT} [data-value="{bit}"]'
+
+    @classmethod
+    def base_control(cls, base):
+        return f'#btnBase{base}'
+
+    @classmethod
     def mode_item(cls, mode):
         """The main menu's item for a mode."""
         return f'.menu-item[data-value="{mode}"]'
@@ -142,6 +151,14 @@ class CalculatorPage:
     def bit_readout_hidden(self):
         return self.driver.script('return document.getElementById(arguments[0]).classList.contains("hidden")',
                                   self.BIT_READOUT)
+
+    def bit_readout(self):
+        """The bit readout's digits as shown, bit 63 first."""
+        return self.driver.script('return [...document.querySelectorAll(arguments[0])]'
+                                  '.map(bit => bit.textContent).join("")', f'#{self.BIT_READOUT} .bin-bit')
+
+    def cursor_over(self, selector):
+        return self.driver.script('return getComputedStyle(document.querySelector(arguments[0])).cursor', selector)
 
     def category_menu_open(self):
         return self.driver.script('return document.getElementById(arguments[0]).classList.contains("open")',

@@ -83,18 +83,16 @@ def bit_cells(scenario, page):
     """The bit readout's cells are keys: a click toggles that bit of the entry, in the current base."""
     page.choose_mode('programmer')
     page.press('3', keypad='programmer')
-    page.click('#binaryDisplay [data-value="4"]')
+    page.click(page.bit_cell(4))
     scenario.check('a click on bit 4 turns 3 into 19', page.display() == '19', page.display())
-    page.click('#btnBase16')
-    page.click('#binaryDisplay [data-value="63"]')
+    page.click(page.base_control(16))
+    page.click(page.bit_cell(63))
     scenario.check('a click on bit 63 sets the top bit', page.display() == '8000000000000013', page.display())
-    cells = page.driver.script('return [...document.querySelectorAll("#binaryDisplay .bin-bit")]'
-                               '.map(bit => bit.textContent).join("")')
+    cells = page.bit_readout()
     scenario.check('the readout shows the toggled bits', cells == '1' + '0' * 58 + '10011', cells)
-    cursor = page.driver.script('return getComputedStyle(document.querySelector('
-                                '"#binaryDisplay [data-value=\'0\']")).cursor')
+    cursor = page.cursor_over(page.bit_cell(0))
     scenario.check('a bit cell shows the pointer of a key', cursor == 'pointer', cursor)
-    page.click('#btnBase10')
+    page.click(page.base_control(10))
 
 
 def window_sizes(scenario, page):
@@ -140,7 +138,7 @@ def long_history(scenario, page):
     driver.call('POST', f'/session/{driver.session}/timeouts', {'script': 600_000})
     started = time.monotonic()
     reply = driver.call('POST', f'/session/{driver.session}/execute/async', {'script': '''
-        const done = arguments[0];
+        const [list, shown, done] = arguments;
         (async () => {
           await window.vantrelHost.sendEvent({click: {action: "setMode", value: "basic"}});
           await window.vantrelHost.sendEvent({key: "Escape"});
@@ -149,9 +147,8 @@ def long_history(scenario, page):
           const update = await window.vantrelHost.sendEvent({key: "7"});
           await new Promise(resolve => requestAnimationFrame(resolve));
           done([JSON.stringify(update).length, Object.keys(update.changed), "historyEdit" in update,
-                document.getElementById("historyList").childElementCount,
-                document.getElementById("display").textContent]);
-        })();''', 'args': []}, timeout=300)
+                document.getElementById(list).childElementCount, document.getElementById(shown).textContent]);
+        })();''', 'args': [page.HISTORY_LIST, page.DISPLAY]}, timeout=300)
     print(f'  (10,000 calculations through the page took {time.monotonic() - started:.1f} s)')
     length, changed, edited, entries, display = reply
     scenario.check('10,000 history entries are listed', entries >= 10_000, entries)

@@ -29,7 +29,8 @@ export const BIT_READOUT = 'binaryDisplay';
 export const CHAR_READOUT = 'charDisplay';
 export const GRAPH_CANVAS = 'graphCanvas';
 // The converter's parts, by the name the snapshot gives each select box and row.
-export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFromTrigger', to: 'convToTrigger'};
+export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFromTrigger',
+                                 to: 'convToTrigger'};
 export const CONVERT_MENUS = {from: 'convFromMenu', to: 'convToMenu'};
 export const CONVERT_LABELS = {from: 'convLabelFrom', to: 'convLabelTo'};
 export const CONVERT_ROWS = {from: 'convDisplayFrom', to: 'convDisplayTo'};

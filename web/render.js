@@ -1,9 +1,9 @@
 // Draws an update from the interface model. Every text goes in through textContent; nothing the
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
-import {BIT_READOUT, CALC_WINDOW, CHAR_READOUT, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS,
-        DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MENU, MENU_TOGGLE,
-        PROG_CONTROLS, SELECT_BOXES, SELECT_ITEM_CLASS} from './names.js';
+import {BIT_READOUT, CALC_WINDOW, CHAR_READOUT, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS,
+        CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST,
+        HISTORY_PANEL, MENU, MENU_TOGGLE, PROG_CONTROLS, SELECT_BOXES, SELECT_ITEM_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group

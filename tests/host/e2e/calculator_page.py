@@ -6,45 +6,46 @@ from harness import pointer_click, wait_for
 
 
 class CalculatorPage:
+    # Element ids, for the page's getElementById.
     DISPLAY = 'display'
     HISTORY_LIST = 'historyList'
-    MENU_BOX = '#menuToggle'
     MENU = 'appMenu'
     GRAPH_CANVAS = 'graphCanvas'
+    GRAPH_DISPLAY = 'graphDisplay'
+    GRAPH_FIELDS = {'eqLeft': 'graphEqLeft', 'eqRight': 'graphEqRight', 'xMin': 'gXMin', 'xMax': 'gXMax',
+                    'yMin': 'gYMin', 'yMax': 'gYMax'}
     CONVERTER_ROWS = ('convDisplayFrom', 'convDisplayTo')
     CATEGORY_TRIGGER = 'convCategoryTrigger'
+    CATEGORY_MENU = 'convCategoryMenu'
+    BIT_READOUT = 'binaryDisplay'
+
+    # Selectors.
     KEYPADS = {'standard': '.keys-standard', 'convert': '.keys-convert', 'programmer': '.keys-programmer',
                'graphing': '.keys-graphing'}
     ANY_KEYPAD = '.keypad'
     KEY = '.key'
     LETTER_KEY = '.hex-btn'
-
-    # Selectors of the parts whose place and look the tests measure.
     CALC_WINDOW = '#calcWindow'
-    TITLE_BAR = '#calcWindow .title-bar'
+    TITLE_BAR = f'{CALC_WINDOW} .title-bar'
     TITLE = '#dragHandle'
     CONTENT = '#windowContent'
     MAIN_SCREEN = '#mainScreen'
-    DISPLAY_BOX = '#display'
-    MENU_PANEL = '#appMenu'
+    DISPLAY_BOX = f'#{DISPLAY}'
+    MENU_BOX = '#menuToggle'
+    MENU_PANEL = f'#{MENU}'
+    MENU_HISTORY_ITEM = '.menu-history'
     HISTORY_PANEL = '#historyDrawer'
     HISTORY_HEADER = '.history-header'
     HISTORY_CLOSE = '.history-close'
-    HISTORY_ENTRIES = '#historyList'
-    HISTORY_ENTRY = '#historyList .history-entry'
-    BIT_READOUT = 'binaryDisplay'
+    HISTORY_ENTRIES = f'#{HISTORY_LIST}'
+    HISTORY_ENTRY = f'{HISTORY_ENTRIES} .history-entry'
     BIT_TOGGLE = '#btnToggleBin'
     PROG_DIVIDER = '.prog-divider'
     GRAPH_FRAME = '.graph-frame'
-    GRAPH_DISPLAY = 'graphDisplay'
-    GRAPH_FIELDS = {'eqLeft': 'graphEqLeft', 'eqRight': 'graphEqRight', 'xMin': 'gXMin', 'xMax': 'gXMax',
-                    'yMin': 'gYMin', 'yMax': 'gYMax'}
     CATEGORY_BOX = '#convCategoryBox'
-    CATEGORY_MENU = 'convCategoryMenu'
     FROM_BOX = '#convFromBox'
     FROM_MENU_ITEMS = '#convFromMenu .select-item'
     INOUT_DIVIDER = '.inout-divider'
-    MENU_HISTORY_ITEM = '.menu-history'
 
     def __init__(self, desktop):
         self.driver = desktop.driver

@@ -57,6 +57,8 @@ def title_bar_drags(scenario, desktop, page):
     start = driver.rect()
     xdotool('mousemove', str(start['x'] + 150), str(start['y'] + 12), 'mousedown', '1', 'sleep', '0.3',
             'mousemove', str(start['x'] + 250), str(start['y'] + 112), 'sleep', '0.3', 'mouseup', '1')
+    # The move the press began can reach the window after the button is up.
+    wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == (start['x'] + 100, start['y'] + 100), 5.0)
     moved = driver.rect()
     scenario.check('dragging the title moves the window',
                    (moved['x'], moved['y']) == (start['x'] + 100, start['y'] + 100), (start, moved))

@@ -47,6 +47,10 @@ def check_pressed_key(scenario, desktop, background):
     rest = key_rect(driver, selector)
     hold_mouse_on(desktop, rest)
     try:
+        # The press reaches the page, and its frame the screen, on their own schedule: a point inside the
+        # key's resting border is white until the pressed key, moved onto it, shows there.
+        inside = (window['x'] + int(rest['left']) + 5, window['y'] + int(rest['top']) + 5)
+        wait_for(lambda: desktop.screen.grab(*inside, 1, 1).pixel(*inside) == (BLACK,) * 3, 10.0, 0.02)
         look = Look(stable_capture(desktop, window), window, background)
         pressed = key_rect(driver, selector)
     finally:

@@ -223,17 +223,7 @@ class Desktop:
     def app_running(self):
         """True while the program this desktop's web driver started is alive (other tests may run the same
         binary at the same time, so only the driver's own children count)."""
-        for pid in filter(str.isdigit, os.listdir('/proc')):
-            try:
-                with open(f'/proc/{pid}/stat') as f:
-                    parent = int(f.read().rsplit(')', 1)[1].split()[1])
-                with open(f'/proc/{pid}/cmdline', 'rb') as f:
-                    command = f.read().split(b'\0')[0]
-            except (OSError, ValueError, IndexError):
-                continue
-            if parent == self.webdriver.pid and command == self.binary.encode():
-                return True
-        return False
+        return child_running(self.webdriver.pid, self.binary)
 
     def xdotool(self, *args):
         subprocess.run(['xdotool', *[str(a) for a in args]], env=self.env, check=True)
@@ -251,6 +241,21 @@ def pointer_click(driver, env, x, y):
     subprocess.run(['xdotool', 'mousemove', str(int(x)), str(int(y)), 'click', '1'], env=env, check=True)
     if not wait_for(lambda: page_clicks(driver) > before, 20.0, 0.02):
         raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
+
+
+def child_running(parent_pid, binary):
+    """True while a child of parent_pid runs binary."""
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                parent = int(f.read().rsplit(')', 1)[1].split()[1])
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                command = f.read().split(b'\0')[0]
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == parent_pid and command == binary.encode():
+            return True
+    return False
 
 
 def page_clicks(driver):

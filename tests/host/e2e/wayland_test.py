@@ -14,7 +14,7 @@ import tempfile
 import types
 
 from calculator_page import CalculatorPage
-from harness import Driver, free_port, run_scenarios, summary, wait_for
+from harness import Driver, child_running, free_port, run_scenarios, summary, wait_for
 
 BACKGROUND = (0x33, 0x66, 0x99)
 SHADOW = 6
@@ -81,21 +81,6 @@ def drawn_box(shot):
     return int(left), int(top), int(width), int(height)
 
 
-def program_running(parent_pid, binary):
-    """True while the web driver's child running binary is alive."""
-    for pid in filter(str.isdigit, os.listdir('/proc')):
-        try:
-            with open(f'/proc/{pid}/stat') as f:
-                parent = int(f.read().rsplit(')', 1)[1].split()[1])
-            with open(f'/proc/{pid}/cmdline', 'rb') as f:
-                command = f.read().split(b'\0')[0]
-        except (OSError, ValueError, IndexError):
-            continue
-        if parent == parent_pid and command == binary.encode():
-            return True
-    return False
-
-
 class OnWayland:
     """The program that WebKitWebDriver started under weston, and its page."""
 
@@ -146,10 +131,10 @@ def drawn_transparent(scenario, at):
 
 
 def closes(scenario, at):
-    scenario.check('the program runs', program_running(at.webdriver.pid, at.binary))
+    scenario.check('the program runs', child_running(at.webdriver.pid, at.binary))
     at.driver.host('closeWindow')
     scenario.check('closeWindow ends the program',
-                   wait_for(lambda: not program_running(at.webdriver.pid, at.binary), 10.0))
+                   wait_for(lambda: not child_running(at.webdriver.pid, at.binary), 10.0))
 
 
 def main():

@@ -19,3 +19,13 @@ export const HISTORY_PANEL = 'historyDrawer';
 export const HISTORY_LIST = 'historyList';
 export const HISTORY_ENTRY_CLASS = 'history-entry';
 export const SELECT_ITEM_CLASS = 'select-item';
+
+// The scientific keypad's keys that follow the model's state, and the marks it shows.
+export const MEMORY_MARK = 'memoryMark';
+export const SECOND_KEY = 'secondKey';
+export const ANGLE_UNIT_KEY = 'angleUnitKey';
+export const ANGLE_UNIT_LABELS = {rad: 'Rad', deg: 'Deg'};
+export const TRIG_KEY_CLASS = 'trig-key';
+export const ACTIVE_KEY_CLASS = 'key-active';
+export const KEEP_HISTORY_ITEM = 'keepHistoryItem';
+export const RATES_NOTE = 'ratesNote';

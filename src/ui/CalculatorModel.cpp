@@ -4,6 +4,7 @@
 
 #include "engines/EntryText.h"
 #include "engines/HistoryTexts.h"
+#include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
 
@@ -26,6 +27,14 @@ Effects CalculatorModel::start() {
     return std::exchange(pending_, {});
 }
 
+void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) {
+    keepHistory_ = keepHistory;
+    if (!keepHistory) return;
+    restoreKeptSession(session, history_, state_);
+    lastKept_ = keptSessionOf(history_, state_);
+    lastKeptRevision_ = history_.revision();
+}
+
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
     std::visit(Overloaded{
@@ -46,6 +55,7 @@ Effects CalculatorModel::handle(const Event& event) {
                },
                event);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
+    storeWhenChanged();
     pending_.console = diagnostics_.take();
     return std::exchange(pending_, {});
 }
@@ -202,8 +212,56 @@ void CalculatorModel::runAction(const Action& action) {
         case ActionName::SwapUnits:
             convert_.swap();
             break;
+        case ActionName::Memory:
+            runMemoryKey(action.text());
+            break;
+        case ActionName::ToggleSecond:
+            math_.toggleSecond();
+            break;
+        case ActionName::ToggleAngleUnit:
+            math_.toggleAngleUnit();
+            break;
+        case ActionName::RootOf:
+            math_.rootOf();
+            break;
+        case ActionName::Factorial:
+            math_.factorial();
+            break;
+        case ActionName::ToggleKeepHistory:
+            toggleKeepHistory();
+            menuOpen_ = false;
+            break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
+}
+
+void CalculatorModel::runMemoryKey(const std::string& key) {
+    if (key == "clear")
+        math_.memoryClear();
+    else if (key == "add")
+        math_.memoryAdd();
+    else if (key == "subtract")
+        math_.memorySubtract();
+    else
+        math_.memoryRecall();
+}
+
+void CalculatorModel::toggleKeepHistory() {
+    keepHistory_ = !keepHistory_;
+    lastKept_ = keepHistory_ ? keptSessionOf(history_, state_) : KeptSession{};
+    lastKeptRevision_ = history_.revision();
+    pending_.store = StoreRequest{keepHistory_, lastKept_};
+}
+
+void CalculatorModel::storeWhenChanged() {
+    if (!keepHistory_ || pending_.store) return;
+    // A selection changes the revision but nothing kept; the entries are compared only then.
+    if (history_.revision() == lastKeptRevision_ && state_.memory == lastKept_.memory) return;
+    lastKeptRevision_ = history_.revision();
+    KeptSession now = keptSessionOf(history_, state_);
+    if (now == lastKept_) return;
+    lastKept_ = std::move(now);
+    pending_.store = StoreRequest{true, lastKept_};
 }
 
 void CalculatorModel::setMode(Mode mode) {

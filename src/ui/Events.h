@@ -9,6 +9,7 @@
 
 #include "engines/ConvertEngine.h"
 #include "engines/GraphView.h"
+#include "store/KeptSession.h"
 #include "ui/Actions.h"
 
 namespace vantrel {
@@ -85,12 +86,22 @@ using WindowRequest = std::variant<SetLogicalSize, CloseWindow, MinimizeWindow>;
 // The host operation's name for each request: "setLogicalSize", "closeWindow", "minimizeWindow".
 std::string_view windowOperationName(const WindowRequest& request);
 
+// "Keep History" asks the host to store what the run keeps (keepHistory on), or to delete everything stored
+// (off). The host's store writes the whole session each time.
+struct StoreRequest {
+    bool keepHistory = false;
+    KeptSession session;  // empty when keepHistory is off
+    friend bool operator==(const StoreRequest&, const StoreRequest&) = default;
+};
+
 // What one event asks of the world outside the model.
 struct Effects {
     std::vector<WindowRequest> window;
     std::vector<std::string> console;         // lines for the web view's diagnostic console
     std::optional<std::string> ratesRequest;  // an address to GET; its outcome comes back as RatesOutcome
     bool withheld = false;                    // a key event: keep the key from the field and the host
+    std::optional<std::string> clipboard;     // a text for the desktop's clipboard (a copy)
+    std::optional<StoreRequest> store;        // given only when the history, memory or setting changed
 };
 
 }  // namespace vantrel

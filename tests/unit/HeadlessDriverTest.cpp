@@ -102,7 +102,8 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
             continue;
         }
         EXPECT_LT(line.size(), whole[i].size()) << i;
-        state["effects"] = nlohmann::json::parse(R"({"window": [], "console": [], "ratesRequest": null})");
+        state["effects"] = nlohmann::json::parse(
+            R"({"window": [], "console": [], "ratesRequest": null, "clipboard": null, "store": null})");
         state["withheld"] = false;
         for (const auto& [name, value] : line.items())
             if (name != "historyEdit" && name != "historySelected") state[name] = value;

@@ -4,6 +4,7 @@
 
 #include "engines/EntryText.h"
 #include "engines/HistoryTexts.h"
+#include "engines/PasteText.h"
 #include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
@@ -52,6 +53,10 @@ Effects CalculatorModel::handle(const Event& event) {
                    [this](const FieldEdit& e) { graph_.editField(e.field, e.text); },
                    [this](const RatesOutcome& e) { onRatesOutcome(e); },
                    [this](const PageStart&) { pending_ = start(); },
+                   [this](const Copy&) { pending_.clipboard = copiedText(); },
+                   [this](const Paste& e) {
+                       if (e.text) onPaste(*e.text);
+                   },
                },
                event);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
@@ -118,6 +123,40 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
         convert_.currencyRatesReceived(*outcome.body);
     else
         convert_.currencyRatesFailed(outcome.error);
+}
+
+std::optional<std::string> CalculatorModel::copiedText() const {
+    if (const auto index = history_.selectedIndex()) return history_.entries()[*index].shown;
+    switch (state_.mode) {
+        case Mode::Graphing:
+            return std::nullopt;
+        case Mode::Convert: {
+            const std::string& out = convert_.view().outText;  // "12.5 FT"
+            return out.substr(0, out.rfind(' '));
+        }
+        case Mode::Basic:
+        case Mode::Scientific:
+        case Mode::Programmer:
+            break;
+    }
+    return display_;
+}
+
+void CalculatorModel::onPaste(const std::string& text) {
+    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base);
+    if (!outcome.accepted()) {
+        diagnostics_.write(outcome.refusal);
+        return;
+    }
+    const bool graphing = state_.mode == Mode::Graphing;
+    for (const std::string& key : outcome.keys) {
+        if (graphing)
+            graph_.append(key);
+        else
+            math_.append(key);
+    }
+    if (!graphing) convert_.closeMenus();
+    updateAllDisplays();
 }
 
 // The interface's own actions are carried out here; the others go to the engine of the current mode.

@@ -50,6 +50,10 @@ class CalculatorModel {
     void onSelectClick(const SelectClick& click);
     void onKeyPress(const KeyPress& key);
     void onRatesOutcome(const RatesOutcome& outcome);
+    // The text a copy takes: the selected history entry's, else the OUT row's number in Convert mode,
+    // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
+    std::optional<std::string> copiedText() const;
+    void onPaste(const std::string& text);
 
     void runAction(const Action& action);
     void setMode(Mode mode);

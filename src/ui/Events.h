@@ -62,11 +62,20 @@ struct RatesOutcome {
     std::string error;
 };
 
+// Copy: what the calculator shows goes to the desktop's clipboard (the effect `clipboard`).
+struct Copy {};
+
+// Paste: the text enters the entry as if typed. Without a text the host fills it from the desktop's
+// clipboard before the model sees it; the model itself ignores such a paste.
+struct Paste {
+    std::optional<std::string> text;
+};
+
 // The page's layout is complete: the interface's start-up runs (once; a reloaded page changes nothing).
 struct PageStart {};
 
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
-                           FieldEdit, RatesOutcome, PageStart>;
+                           FieldEdit, RatesOutcome, PageStart, Copy, Paste>;
 
 // The window operations the model asks of the host, which carries them out later; the model never
 // waits for them.

@@ -52,6 +52,13 @@ class CalculatorPage:
                                   'for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++; return dark;',
                                   self.GRAPH_CANVAS)
 
+    def memory_mark_shown(self):
+        return self.driver.script('return !document.getElementById("memoryMark").classList.contains("hidden")')
+
+    def keep_history_checked(self):
+        return self.driver.script('return document.getElementById("keepHistoryItem")'
+                                  '.getAttribute("aria-checked") === "true"')
+
     def menu_open(self):
         return self.driver.script('return !document.getElementById(arguments[0]).classList.contains("hidden")',
                                   self.MENU)
@@ -86,6 +93,15 @@ class CalculatorPage:
         if not self.menu_open():
             self.click(self.MENU_BOX)
         self.click(f'#appMenu [data-value="{mode}"]')
+
+    def memory_key(self, which):
+        """mc, m+, m- or mr: "clear", "add", "subtract" or "recall"."""
+        self.click(f'{self.KEYPADS["standard"]} [data-action="memory"][data-value="{which}"]')
+
+    def toggle_keep_history(self):
+        if not self.menu_open():
+            self.click(self.MENU_BOX)
+        self.click('#appMenu [data-action="toggleKeepHistory"]')
 
     def open_history_from_menu(self):
         if not self.menu_open():

@@ -60,6 +60,20 @@ def copy_and_paste(scenario, page, env):
     scenario.check('a refused paste changes nothing', page.display() == '36', page.display())
 
 
+def context_menu_copy_and_paste(scenario, page, env):
+    page.reset()
+    page.type('type', '9*9')
+    page.type('key', 'Return')
+    page.context_menu_item(1)
+    scenario.check("the context menu's Copy puts the display on the clipboard",
+                   wait_for(lambda: clipboard_text(env) == '81', 20.0), clipboard_text(env))
+    page.type('key', 'Escape')
+    set_clipboard(env, '3÷4')
+    page.context_menu_item(2)
+    scenario.check("the context menu's Paste types the clipboard",
+                   wait_for(lambda: page.display() == '3÷4', 20.0), page.display())
+
+
 def keep_history_first_run(scenario, page):
     scenario.check('Keep History is off at first start', not page.keep_history_checked())
     page.toggle_keep_history()
@@ -85,6 +99,7 @@ def main():
             page.wait_for_size((300, 520), 20.0)
             run_scenarios([('the memory keys by pointer', memory_keys)], page)
             run_scenarios([('copy and paste through the desktop clipboard', copy_and_paste)], page, desktop.env)
+            run_scenarios([('Copy and Paste on the context menu', context_menu_copy_and_paste)], page, desktop.env)
             run_scenarios([('Keep History, first run', keep_history_first_run)], page)
         kept = os.path.join(state, 'vantrel-calc', 'history.json')
         run_scenarios([('the history is stored', lambda s: s.check('history.json exists', os.path.exists(kept)))])

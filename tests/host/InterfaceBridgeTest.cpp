@@ -95,6 +95,7 @@ TEST(InterfaceBridge, OverlongTextsAreRefusedWithoutBeingRepeated) {
              R"({"edit": {"field": "graphEqRight", "text": ")" + longText + R"("}})",
              R"({"select": {"box": ")" + word + R"("}})",
              R"({"select": {"box": "from", "item": ")" + word + R"("}})",
+             R"({"paste": {"text": ")" + std::string(4 * 10'000 + 65, '1') + R"("}})",
          }) {
         const HostReply reply = b.bridge.handleEvent(event);
         EXPECT_FALSE(reply.ok) << event.substr(0, 40);

@@ -16,6 +16,8 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev nodejs
   # window shell tests: web driver, virtual display and its tools, throw-away TLS certificate
   webkit2gtk-driver xvfb xdotool imagemagick x11-utils xcompmgr openbox openssl python3
+  # the desktop clipboard as copy and paste reach it
+  xclip
   # desktop integration: icons drawn from the SVG, the Debian package and its checks, a private session
   # bus, the accessibility bus and its Python client, a headless Wayland compositor
   librsvg2-bin dpkg-dev file desktop-file-utils appstream dbus libglib2.0-bin at-spi2-core python3-pyatspi

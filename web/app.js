@@ -61,8 +61,19 @@ document.addEventListener('mousedown', (event) => {
   if (event.target instanceof Element && event.target.closest('button, [data-action]')) event.preventDefault();
 });
 
+// Ctrl+C and Ctrl+V copy and paste the calculator's own text; a focused graphing field keeps its own
+// clipboard. The host moves the text to and from the desktop's clipboard.
+const CLIPBOARD_KEYS = {c: {copy: {}}, v: {paste: {}}};
+
 document.addEventListener('keydown', (event) => {
   const key = event.key;
+  const clipboardEvent = CLIPBOARD_KEYS[key.toLowerCase()];
+  if (event.ctrlKey && !event.altKey && !event.metaKey && clipboardEvent) {
+    if (focusedField() !== null) return;
+    event.preventDefault();
+    send(clipboardEvent);
+    return;
+  }
   if (key.length !== 1 && !['Enter', 'Escape', 'Backspace'].includes(key) && !/^.$/u.test(key)) return;
   const field = focusedField();
   if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key))) {

@@ -34,3 +34,12 @@ export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFro
 export const CONVERT_MENUS = {from: 'convFromMenu', to: 'convToMenu'};
 export const CONVERT_LABELS = {from: 'convLabelFrom', to: 'convLabelTo'};
 export const CONVERT_ROWS = {from: 'convDisplayFrom', to: 'convDisplayTo'};
+// The scientific keypad's keys that follow the model's state, and the marks it shows.
+export const MEMORY_MARK = 'memoryMark';
+export const SECOND_KEY = 'secondKey';
+export const ANGLE_UNIT_KEY = 'angleUnitKey';
+export const ANGLE_UNIT_LABELS = {rad: 'Rad', deg: 'Deg'};
+export const TRIG_KEY_CLASS = 'trig-key';
+export const ACTIVE_KEY_CLASS = 'key-active';
+export const KEEP_HISTORY_ITEM = 'keepHistoryItem';
+export const RATES_NOTE = 'ratesNote';

@@ -1,9 +1,10 @@
 // Draws an update from the interface model. Every text goes in through textContent; nothing the
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
-import {BIT_READOUT, CALC_WINDOW, CHAR_READOUT, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS,
-        CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS, HISTORY_ENTRY_CLASS, HISTORY_LIST,
-        HISTORY_PANEL, MENU, MENU_TOGGLE, PROG_CONTROLS, SELECT_BOXES, SELECT_ITEM_CLASS} from './names.js';
+import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_WINDOW, CHAR_READOUT,
+        CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS,
+        HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM, MEMORY_MARK, MENU, MENU_TOGGLE,
+        PROG_CONTROLS, RATES_NOTE, SECOND_KEY, SELECT_BOXES, SELECT_ITEM_CLASS, TRIG_KEY_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -87,6 +88,16 @@ function drawConvert(convert) {
   setText(byId(CONVERT_LABELS.to), convert.labels[1]);
   setText(byId(CONVERT_ROWS.from), convert.inText);
   setText(byId(CONVERT_ROWS.to), convert.outText);
+  setText(byId(RATES_NOTE), convert.ratesNote ?? '');
+  byId(RATES_NOTE).classList.toggle('hidden', convert.ratesNote === null);
+}
+
+// While 2nd is on the trigonometric keys name their inverses.
+function drawSecond(second) {
+  byId(SECOND_KEY).classList.toggle(ACTIVE_KEY_CLASS, second);
+  byId(SECOND_KEY).setAttribute('aria-pressed', String(second));
+  for (const key of document.querySelectorAll(`.${TRIG_KEY_CLASS}`))
+    setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }
 
 function stroke(context, style) {
@@ -171,6 +182,10 @@ export function render(update, fieldIsBeingEdited) {
     byId(MENU_TOGGLE).setAttribute('aria-expanded', String(changed.menuOpen));
   }
   if ('historyOpen' in changed) byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
+  if ('memory' in changed) byId(MEMORY_MARK).classList.toggle('hidden', changed.memory === null);
+  if ('second' in changed) drawSecond(changed.second);
+  if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);
+  if ('keepHistory' in changed) byId(KEEP_HISTORY_ITEM).setAttribute('aria-checked', String(changed.keepHistory));
   if ('prog' in changed) drawProg(changed.prog);
   if ('convert' in changed) drawConvert(changed.convert);
   if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);

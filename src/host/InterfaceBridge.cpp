@@ -9,6 +9,13 @@ namespace vantrel {
 InterfaceBridge::InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates)
     : window_(window), sendToPage_(std::move(sendToPage)), model_(rates.baseUrl), rates_(std::move(rates)) {}
 
+void InterfaceBridge::keepHistoryIn(HistoryStore& store) {
+    store_ = &store;
+    auto loaded = store.load();
+    model_.restoreKept(loaded.keepHistory, loaded.session);
+    storeLines_ = std::move(loaded.console);  // they go with the first update
+}
+
 HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
     auto parsed = parseEvent(eventJson);
     if (const auto* error = std::get_if<std::string>(&parsed)) return {false, *error};
@@ -21,12 +28,21 @@ HostReply InterfaceBridge::handleEvent(std::string_view eventJson) {
         return {false, "the interface has not started"};
     }
     started_ = true;
+    if (const auto* paste = std::get_if<Paste>(&event); paste && !paste->text) pasteFromClipboard();
     std::string update = carryOut(model_.handle(event));
     sendToPage_(update);
     return {true, std::move(update)};
 }
 
-std::string InterfaceBridge::carryOut(const Effects& effects) {
+void InterfaceBridge::pasteFromClipboard() {
+    if (!clipboard_) return;
+    clipboard_->requestText([this](std::optional<std::string> text) {
+        if (!text) return;  // nothing that is text: nothing to paste
+        sendToPage_(carryOut(model_.handle(Paste{std::move(*text)})));
+    });
+}
+
+std::string InterfaceBridge::carryOut(Effects effects) {
     for (const WindowRequest& request : effects.window) {
         std::visit(
             Overloaded{
@@ -36,6 +52,13 @@ std::string InterfaceBridge::carryOut(const Effects& effects) {
             },
             request);
     }
+    if (effects.clipboard && clipboard_) clipboard_->setText(*effects.clipboard);
+    if (effects.store && store_) {
+        auto lines = store_->apply(effects.store->keepHistory, effects.store->session);
+        storeLines_.insert(storeLines_.end(), lines.begin(), lines.end());
+    }
+    effects.console.insert(effects.console.end(), storeLines_.begin(), storeLines_.end());
+    storeLines_.clear();
     if (effects.ratesRequest)
         rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(std::move(response)); });
 

@@ -3,9 +3,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
 #include "host/RatesClient.h"
+#include "store/HistoryStore.h"
 #include "ui/CalculatorModel.h"
 #include "ui/SnapshotStream.h"
 
@@ -24,11 +27,19 @@ class InterfaceBridge {
 
     InterfaceBridge(WindowControls& window, PageSink sendToPage, RatesClient::Options rates = {});
 
+    // Before the page starts. Copy and paste reach the desktop's clipboard only once it is given.
+    void useClipboard(DesktopClipboard& clipboard) { clipboard_ = &clipboard; }
+    // Before the page starts: what the last run kept is loaded into the model, and "Keep History" stores
+    // in this store from now on. Without one nothing is stored.
+    void keepHistoryIn(HistoryStore& store);
+
     // The "event" operation's handler: the event's JSON text in, the update's JSON text out.
+    // A paste without a text takes the desktop clipboard's: its update follows once the text has come.
     HostReply handleEvent(std::string_view eventJson);
 
   private:
-    std::string carryOut(const Effects& effects);
+    std::string carryOut(Effects effects);
+    void pasteFromClipboard();
     void onRatesResponse(RatesResponse response);
 
     WindowControls& window_;
@@ -36,6 +47,9 @@ class InterfaceBridge {
     CalculatorModel model_;
     SnapshotStream stream_;
     RatesClient rates_;
+    DesktopClipboard* clipboard_ = nullptr;
+    HistoryStore* store_ = nullptr;
+    std::vector<std::string> storeLines_;  // the store's console lines not yet sent
     bool started_ = false;
 };
 

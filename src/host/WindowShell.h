@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/AppDescription.h"
+#include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
 
 namespace vantrel {
@@ -21,6 +22,8 @@ class ShellServices {
     virtual void sendToPage(std::string_view json) = 0;
     // The main window, for what the interface asks of it.
     virtual WindowControls& windowControls() = 0;
+    // The desktop's clipboard, for copy and paste.
+    virtual DesktopClipboard& clipboard() = 0;
 };
 
 struct ShellConfiguration {

@@ -1,5 +1,6 @@
-// The program answers --version and --help and ignores every other argument; it reads no environment
-// variable of its own and stores nothing: everything it needs is compiled in.
+// The program answers --version and --help and ignores every other argument; everything it needs is
+// compiled in. It stores nothing unless the user switches "Keep History" on: then the history and the
+// memory are kept under $XDG_STATE_HOME/vantrel-calc (by default ~/.local/state/vantrel-calc).
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "host/InterfaceBridge.h"
 #include "host/Startup.h"
 #include "host/WindowShell.h"
+#include "store/HistoryStore.h"
 
 namespace {
 
@@ -27,12 +29,20 @@ vantrel::RatesClient::Options ratesOptions() {
 
 int main(int argc, char** argv) {
     std::unique_ptr<vantrel::InterfaceBridge> bridge;
+    std::unique_ptr<vantrel::HistoryStore> store;
     vantrel::ShellConfiguration configuration;
     configuration.arguments = vantrel::recognisedArguments(argc, argv);
-    configuration.setupStep = [&bridge](vantrel::ShellServices& shell) {
+    configuration.setupStep = [&bridge, &store](vantrel::ShellServices& shell) {
         bridge = std::make_unique<vantrel::InterfaceBridge>(
             shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); },
             ratesOptions());
+        bridge->useClipboard(shell.clipboard());
+        // Without a home folder there is nowhere to keep anything: "Keep History" then stores nothing.
+        if (auto folder =
+                vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
+            store = std::make_unique<vantrel::HistoryStore>(std::move(*folder));
+            bridge->keepHistoryIn(*store);
+        }
         shell.setInterfaceEventHandler(
             [&bridge](std::string_view event) { return bridge->handleEvent(event); });
     };

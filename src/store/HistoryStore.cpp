@@ -99,4 +99,9 @@ std::vector<std::string> HistoryStore::writeFailed(const std::string& why) {
     return {kPrefix + why + "; the history is not being kept"};
 }
 
+std::vector<std::string> HistoryStore::apply(bool keepHistory, const KeptSession& session) {
+    if (keepHistory != keepHistory_) return setKeepHistory(keepHistory, session);
+    return save(session);
+}
+
 }  // namespace vantrel

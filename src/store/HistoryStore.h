@@ -44,6 +44,10 @@ class HistoryStore {
     // After every change of the history or the memory; does nothing while the setting is off.
     std::vector<std::string> save(const KeptSession& session);
 
+    // The interface's request: a change of the setting switches it (storing or deleting), otherwise the
+    // session is saved.
+    std::vector<std::string> apply(bool keepHistory, const KeptSession& session);
+
     const std::filesystem::path& file() const { return file_; }
 
   private:

@@ -11,13 +11,15 @@ constexpr std::string_view kHexKeys[] = {"0", "1",  "2", "3", "4", "5", "6", "7"
 constexpr std::string_view kCharModes[] = {"ascii", "unicode"};
 constexpr std::string_view kFlipSizes[] = {"8", "16"};
 constexpr std::string_view kProgFunctions[] = {"nor", "not", "shl", "shr", "neg", "rol", "ror"};
+constexpr std::string_view kMemoryKeys[] = {"clear", "add", "subtract", "recall"};
 
 using enum ActionName;
 constexpr auto kEvery = ModeSet::every();
 constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
+constexpr ModeSet kScientific{Mode::Scientific};
 
-constexpr std::array<ActionRow, 23> kTable{{
+constexpr std::array<ActionRow, 29> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -32,7 +34,7 @@ constexpr std::array<ActionRow, 23> kTable{{
     {AppendHex, "appendHex", ValueType::Choice, kHexKeys, kProgrammer, true},
     {Backspace, "backspace", ValueType::None, {}, kEvery, true},
     {ToggleSign, "toggleSign", ValueType::None, {}, kArithmetic, true},
-    {SciFunc, "sciFunc", ValueType::Text, {}, {Mode::Scientific}, true},
+    {SciFunc, "sciFunc", ValueType::Text, {}, kScientific, true},
     {Calculate, "calculate", ValueType::None, {}, kArithmetic, true},
     {PlotGraph, "plotGraph", ValueType::None, {}, {Mode::Graphing}, true},
     {SetBase, "setBase", ValueType::Base, {}, kProgrammer, true},
@@ -43,12 +45,19 @@ constexpr std::array<ActionRow, 23> kTable{{
     {CalculateProg, "calculateProg", ValueType::None, {}, kProgrammer, true},
     {ToggleBit, "toggleBit", ValueType::Bit, {}, kProgrammer, true},
     {SwapUnits, "swapUnits", ValueType::None, {}, {Mode::Convert}, false},  // the converter redraws itself
+    {Memory, "memory", ValueType::Choice, kMemoryKeys, kScientific, true},
+    {ToggleSecond, "toggleSecond", ValueType::None, {}, kScientific, false},
+    {ToggleAngleUnit, "toggleAngleUnit", ValueType::None, {}, kScientific, false},
+    {RootOf, "rootOf", ValueType::None, {}, kScientific, true},
+    {Factorial, "factorial", ValueType::None, {}, kScientific, true},
+    // The interface's own again: a main-menu item.
+    {ToggleKeepHistory, "toggleKeepHistory", ValueType::None, {}, kEvery, false},
 }};
 
 constexpr bool tableFollowsTheEnum() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
         if (static_cast<std::size_t>(kTable[i].name) != i) return false;
-    return static_cast<std::size_t>(SwapUnits) + 1 == kTable.size();
+    return static_cast<std::size_t>(ToggleKeepHistory) + 1 == kTable.size();
 }
 static_assert(tableFollowsTheEnum(), "one row per ActionName, in the enum's order");
 

@@ -38,6 +38,12 @@ enum class ActionName : std::uint8_t {
     CalculateProg,
     ToggleBit,
     SwapUnits,
+    Memory,
+    ToggleSecond,
+    ToggleAngleUnit,
+    RootOf,
+    Factorial,
+    ToggleKeepHistory,
 };
 
 // What an action's value may be. On the wire a value is always text (or absent).

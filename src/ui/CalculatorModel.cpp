@@ -4,6 +4,8 @@
 
 #include "engines/EntryText.h"
 #include "engines/HistoryTexts.h"
+#include "engines/PasteText.h"
+#include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
 
@@ -26,6 +28,14 @@ Effects CalculatorModel::start() {
     return std::exchange(pending_, {});
 }
 
+void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) {
+    keepHistory_ = keepHistory;
+    if (!keepHistory) return;
+    restoreKeptSession(session, history_, state_);
+    lastKept_ = keptSessionOf(history_, state_);
+    lastKeptRevision_ = history_.revision();
+}
+
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
     std::visit(Overloaded{
@@ -43,9 +53,14 @@ Effects CalculatorModel::handle(const Event& event) {
                    [this](const FieldEdit& e) { graph_.editField(e.field, e.text); },
                    [this](const RatesOutcome& e) { onRatesOutcome(e); },
                    [this](const PageStart&) { pending_ = start(); },
+                   [this](const Copy&) { pending_.clipboard = copiedText(); },
+                   [this](const Paste& e) {
+                       if (e.text) onPaste(*e.text);
+                   },
                },
                event);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
+    storeWhenChanged();
     pending_.console = diagnostics_.take();
     return std::exchange(pending_, {});
 }
@@ -108,6 +123,40 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
         convert_.currencyRatesReceived(*outcome.body);
     else
         convert_.currencyRatesFailed(outcome.error);
+}
+
+std::optional<std::string> CalculatorModel::copiedText() const {
+    if (const auto index = history_.selectedIndex()) return history_.entries()[*index].shown;
+    switch (state_.mode) {
+        case Mode::Graphing:
+            return std::nullopt;
+        case Mode::Convert: {
+            const std::string& out = convert_.view().outText;  // "12.5 FT"
+            return out.substr(0, out.rfind(' '));
+        }
+        case Mode::Basic:
+        case Mode::Scientific:
+        case Mode::Programmer:
+            break;
+    }
+    return display_;
+}
+
+void CalculatorModel::onPaste(const std::string& text) {
+    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base);
+    if (!outcome.accepted()) {
+        diagnostics_.write(outcome.refusal);
+        return;
+    }
+    const bool graphing = state_.mode == Mode::Graphing;
+    for (const std::string& key : outcome.keys) {
+        if (graphing)
+            graph_.append(key);
+        else
+            math_.append(key);
+    }
+    if (!graphing) convert_.closeMenus();
+    updateAllDisplays();
 }
 
 // The interface's own actions are carried out here; the others go to the engine of the current mode.
@@ -202,8 +251,56 @@ void CalculatorModel::runAction(const Action& action) {
         case ActionName::SwapUnits:
             convert_.swap();
             break;
+        case ActionName::Memory:
+            runMemoryKey(action.text());
+            break;
+        case ActionName::ToggleSecond:
+            math_.toggleSecond();
+            break;
+        case ActionName::ToggleAngleUnit:
+            math_.toggleAngleUnit();
+            break;
+        case ActionName::RootOf:
+            math_.rootOf();
+            break;
+        case ActionName::Factorial:
+            math_.factorial();
+            break;
+        case ActionName::ToggleKeepHistory:
+            toggleKeepHistory();
+            menuOpen_ = false;
+            break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
+}
+
+void CalculatorModel::runMemoryKey(const std::string& key) {
+    if (key == "clear")
+        math_.memoryClear();
+    else if (key == "add")
+        math_.memoryAdd();
+    else if (key == "subtract")
+        math_.memorySubtract();
+    else
+        math_.memoryRecall();
+}
+
+void CalculatorModel::toggleKeepHistory() {
+    keepHistory_ = !keepHistory_;
+    lastKept_ = keepHistory_ ? keptSessionOf(history_, state_) : KeptSession{};
+    lastKeptRevision_ = history_.revision();
+    pending_.store = StoreRequest{keepHistory_, lastKept_};
+}
+
+void CalculatorModel::storeWhenChanged() {
+    if (!keepHistory_ || pending_.store) return;
+    // A selection changes the revision but nothing kept; the entries are compared only then.
+    if (history_.revision() == lastKeptRevision_ && state_.memory == lastKept_.memory) return;
+    lastKeptRevision_ = history_.revision();
+    KeptSession now = keptSessionOf(history_, state_);
+    if (now == lastKept_) return;
+    lastKept_ = std::move(now);
+    pending_.store = StoreRequest{true, lastKept_};
 }
 
 void CalculatorModel::setMode(Mode mode) {

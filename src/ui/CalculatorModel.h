@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ class CalculatorModel {
     // Once, when the page is complete: converter and graph set up, window sized for Basic mode.
     // Later calls (and PageStart events) change nothing.
     Effects start();
+    // Before start: what "Keep History" kept from the last run, with the setting as stored.
+    void restoreKept(bool keepHistory, const KeptSession& session);
     Effects handle(const Event& event);
 
     const State& state() const { return state_; }
@@ -36,6 +39,7 @@ class CalculatorModel {
     const std::string& display() const { return display_; }
     bool menuOpen() const { return menuOpen_; }
     bool historyOpen() const { return historyOpen_; }
+    bool keepHistory() const { return keepHistory_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }
     // The letter keys refuse clicks outside base 16: such a click does nothing at all.
     bool isDisabledKey(const Action& action) const;
@@ -46,6 +50,10 @@ class CalculatorModel {
     void onSelectClick(const SelectClick& click);
     void onKeyPress(const KeyPress& key);
     void onRatesOutcome(const RatesOutcome& outcome);
+    // The text a copy takes: the selected history entry's, else the OUT row's number in Convert mode,
+    // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
+    std::optional<std::string> copiedText() const;
+    void onPaste(const std::string& text);
 
     void runAction(const Action& action);
     void setMode(Mode mode);
@@ -53,6 +61,10 @@ class CalculatorModel {
     void restoreHistory();
     void resizeWindow();
     void updateAllDisplays();
+    void runMemoryKey(const std::string& key);
+    void toggleKeepHistory();
+    // While "Keep History" is on: asks the host to store the session when the entries or memory changed.
+    void storeWhenChanged();
 
     State state_;
     HistoryList history_;
@@ -68,6 +80,9 @@ class CalculatorModel {
     std::optional<WindowSize> windowSize_;
     Effects pending_;  // collects the effects of the event being handled
     bool started_ = false;
+    bool keepHistory_ = false;
+    KeptSession lastKept_;  // what the host was last asked to store
+    std::uint64_t lastKeptRevision_ = 0;
 };
 
 }  // namespace vantrel

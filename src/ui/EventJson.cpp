@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/JsonDepth.h"
+#include "engines/PasteText.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {
@@ -17,6 +18,9 @@ constexpr int kMaxNesting = 16;  // events are shallow; anything deeper is not o
 // what a person types. Longer texts are refused, and a refusal never repeats them.
 constexpr std::size_t kMaxWordBytes = 64;
 constexpr std::size_t kMaxFieldTextBytes = 4096;
+// A paste may hold up to kMaxPasteCharacters characters of up to four bytes each; the model refuses the
+// longer ones with its own reason, and texts beyond this bound are refused here.
+constexpr std::size_t kMaxPasteBytes = kMaxPasteCharacters * 4 + 64;
 
 bool longerThan(const Json& text, std::size_t limit) {
     return text.is_string() && text.get_ref<const std::string&>().size() > limit;
@@ -115,6 +119,20 @@ Result ratesEvent(const Json& rates) {
     return "\"rates\" needs a \"body\" or an \"error\" text";
 }
 
+Result copyEvent(const Json& copy) {
+    if (!copy.is_object() || !copy.empty()) return "\"copy\" must be an empty object";
+    return Copy{};
+}
+
+Result pasteEvent(const Json& paste) {
+    if (!paste.is_object()) return "\"paste\" must be an object";
+    const Json* text = member(paste, "text");
+    if (!text) return Paste{};  // the host's clipboard gives the text
+    if (!text->is_string()) return "a paste's \"text\" must be text";
+    if (longerThan(*text, kMaxPasteBytes)) return "Paste refused: the text is longer than 10000 characters";
+    return Paste{text->get<std::string>()};
+}
+
 }  // namespace
 
 std::variant<Event, std::string> parseEvent(std::string_view text) {
@@ -131,6 +149,8 @@ std::variant<Event, std::string> parseEvent(std::string_view text) {
     if (const Json* history = member(event, "history")) return historyEvent(*history);
     if (const Json* rates = member(event, "rates")) return ratesEvent(*rates);
     if (member(event, "start")) return PageStart{};
+    if (const Json* copy = member(event, "copy")) return copyEvent(*copy);
+    if (const Json* paste = member(event, "paste")) return pasteEvent(*paste);
     return std::string("unknown event");
 }
 

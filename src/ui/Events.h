@@ -9,6 +9,7 @@
 
 #include "engines/ConvertEngine.h"
 #include "engines/GraphView.h"
+#include "store/KeptSession.h"
 #include "ui/Actions.h"
 
 namespace vantrel {
@@ -61,11 +62,20 @@ struct RatesOutcome {
     std::string error;
 };
 
+// Copy: what the calculator shows goes to the desktop's clipboard (the effect `clipboard`).
+struct Copy {};
+
+// Paste: the text enters the entry as if typed. Without a text the host fills it from the desktop's
+// clipboard before the model sees it; the model itself ignores such a paste.
+struct Paste {
+    std::optional<std::string> text;
+};
+
 // The page's layout is complete: the interface's start-up runs (once; a reloaded page changes nothing).
 struct PageStart {};
 
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
-                           FieldEdit, RatesOutcome, PageStart>;
+                           FieldEdit, RatesOutcome, PageStart, Copy, Paste>;
 
 // The window operations the model asks of the host, which carries them out later; the model never
 // waits for them.
@@ -85,12 +95,22 @@ using WindowRequest = std::variant<SetLogicalSize, CloseWindow, MinimizeWindow>;
 // The host operation's name for each request: "setLogicalSize", "closeWindow", "minimizeWindow".
 std::string_view windowOperationName(const WindowRequest& request);
 
+// "Keep History" asks the host to store what the run keeps (keepHistory on), or to delete everything stored
+// (off). The host's store writes the whole session each time.
+struct StoreRequest {
+    bool keepHistory = false;
+    KeptSession session;  // empty when keepHistory is off
+    friend bool operator==(const StoreRequest&, const StoreRequest&) = default;
+};
+
 // What one event asks of the world outside the model.
 struct Effects {
     std::vector<WindowRequest> window;
     std::vector<std::string> console;         // lines for the web view's diagnostic console
     std::optional<std::string> ratesRequest;  // an address to GET; its outcome comes back as RatesOutcome
     bool withheld = false;                    // a key event: keep the key from the field and the host
+    std::optional<std::string> clipboard;     // a text for the desktop's clipboard (a copy)
+    std::optional<StoreRequest> store;        // given only when the history, memory or setting changed
 };
 
 }  // namespace vantrel

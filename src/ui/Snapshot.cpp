@@ -47,6 +47,8 @@ Json convertJson(const CalculatorModel& model) {
         {"inText", view.inText},
         {"outText", view.outText},
         {"labels", Json::array({view.inLabel, view.outLabel})},
+        // Only the Currency category's rates change, so only it names them.
+        {"ratesNote", view.category == "currency" ? Json(view.ratesNote) : Json(nullptr)},
     };
 }
 
@@ -112,15 +114,23 @@ Json effectsJson(const Effects& effects) {
         }
         window.push_back(std::move(operation));
     }
+    // The page needs neither the kept texts nor the memory: the store request travels as its size.
+    Json store = nullptr;
+    if (effects.store)
+        store = {{"keepHistory", effects.store->keepHistory},
+                 {"entries", effects.store->session.entries.size()}};
     return {
         {"window", std::move(window)},
         {"console", effects.console},
         {"ratesRequest", effects.ratesRequest ? Json(*effects.ratesRequest) : Json(nullptr)},
+        {"clipboard", effects.clipboard ? Json(*effects.clipboard) : Json(nullptr)},
+        {"store", std::move(store)},
     };
 }
 
 Json viewJson(const CalculatorModel& model) {
     const auto size = model.windowSize();
+    const auto memory = MathEngine::memoryText(model.state());
     const auto& withholding = withholdingTable();
     return {
         {"mode", std::string(modeName(model.state().mode))},
@@ -130,6 +140,10 @@ Json viewJson(const CalculatorModel& model) {
         {"menuOpen", model.menuOpen()},
         {"historyOpen", model.historyOpen()},
         {"windowSize", size ? Json{size->width, size->height} : Json(nullptr)},
+        {"memory", memory ? Json(*memory) : Json(nullptr)},
+        {"second", model.state().second},
+        {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
+        {"keepHistory", model.keepHistory()},
         {"prog", progJson(model)},
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
@@ -141,8 +155,8 @@ Json viewJson(const CalculatorModel& model) {
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
     Json view = viewJson(model);
     Json snapshot;
-    for (const char* name :
-         {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen", "windowSize"})
+    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen",
+                             "windowSize", "memory", "second", "angleUnit", "keepHistory"})
         snapshot[name] = std::move(view[name]);
     snapshot["effects"] = effectsJson(effects);
     snapshot["withheld"] = effects.withheld;

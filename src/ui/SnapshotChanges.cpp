@@ -7,7 +7,8 @@ namespace vantrel {
 namespace {
 
 bool asksSomething(const Effects& effects) {
-    return !effects.window.empty() || !effects.console.empty() || effects.ratesRequest;
+    return !effects.window.empty() || !effects.console.empty() || effects.ratesRequest || effects.clipboard ||
+           effects.store;
 }
 
 }  // namespace

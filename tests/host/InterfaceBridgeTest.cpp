@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,13 @@ struct RecordingWindow : WindowControls {
     }
     bool startWindowDrag() override { return false; }
     void toggleWindowMaximize() override {}
+};
+
+struct FakeClipboard : DesktopClipboard {
+    std::optional<std::string> text;
+    std::vector<TextReceiver> waiting;  // the desktop answers later
+    void setText(const std::string& t) override { text = t; }
+    void requestText(TextReceiver receive) override { waiting.push_back(std::move(receive)); }
 };
 
 struct Bridge {
@@ -86,6 +95,7 @@ TEST(InterfaceBridge, OverlongTextsAreRefusedWithoutBeingRepeated) {
              R"({"edit": {"field": "graphEqRight", "text": ")" + longText + R"("}})",
              R"({"select": {"box": ")" + word + R"("}})",
              R"({"select": {"box": "from", "item": ")" + word + R"("}})",
+             R"({"paste": {"text": ")" + std::string(4 * 10'000 + 65, '1') + R"("}})",
          }) {
         const HostReply reply = b.bridge.handleEvent(event);
         EXPECT_FALSE(reply.ok) << event.substr(0, 40);
@@ -96,4 +106,53 @@ TEST(InterfaceBridge, OverlongTextsAreRefusedWithoutBeingRepeated) {
                     .handleEvent(R"({"edit": {"field": "graphEqRight", "text": ")" + std::string(4096, '1') +
                                  R"("}})")
                     .ok);
+}
+
+TEST(InterfaceBridge, CopyAndPasteGoThroughTheDesktopClipboard) {
+    Bridge b;
+    FakeClipboard clipboard;
+    b.bridge.useClipboard(clipboard);
+    b.bridge.handleEvent(R"({"start": {}})");
+    b.bridge.handleEvent(R"({"click": {"action": "append", "value": "42"}})");
+    b.bridge.handleEvent(R"({"copy": {}})");
+    EXPECT_EQ(clipboard.text, "42");
+
+    // Ctrl+V sends a paste without a text: the clipboard's text is typed once the desktop gives it.
+    b.bridge.handleEvent(R"({"click": {"action": "clearAll"}})");
+    ASSERT_TRUE(b.bridge.handleEvent(R"({"paste": {}})").ok);
+    ASSERT_EQ(clipboard.waiting.size(), 1u);
+    const std::size_t pushedBefore = b.pushed.size();
+    clipboard.waiting[0]("12×3");
+    ASSERT_EQ(b.pushed.size(), pushedBefore + 1);
+    EXPECT_EQ(nlohmann::json::parse(b.pushed.back())["changed"]["display"], "12×3");
+    clipboard.waiting[0](std::nullopt);  // a clipboard without text pastes nothing
+    EXPECT_EQ(b.pushed.size(), pushedBefore + 1);
+}
+
+TEST(InterfaceBridge, KeepHistoryStoresWhatChangedAndLoadsItAtTheNextStart) {
+    const auto folder = std::filesystem::path(::testing::TempDir()) / "bridge_state";
+    std::filesystem::remove_all(folder);
+    {
+        Bridge b;
+        HistoryStore store(folder);
+        b.bridge.keepHistoryIn(store);
+        b.bridge.handleEvent(R"({"start": {}})");
+        b.bridge.handleEvent(R"({"click": {"action": "toggleKeepHistory"}})");
+        b.bridge.handleEvent(R"({"click": {"action": "append", "value": "7*6"}})");
+        b.bridge.handleEvent(R"({"click": {"action": "calculate"}})");
+    }
+    Bridge b;
+    HistoryStore store(folder);
+    b.bridge.keepHistoryIn(store);
+    const auto started = nlohmann::json::parse(b.bridge.handleEvent(R"({"start": {}})").text);
+    EXPECT_EQ(started["changed"]["keepHistory"], true);
+    EXPECT_EQ(started["historyEdit"]["insert"], nlohmann::json::array({"7×6 = 42"}));
+
+    // A folder that cannot be written gives a console line and the calculator goes on.
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder.string()) << "a file where the folder should be";
+    const auto update =
+        nlohmann::json::parse(b.bridge.handleEvent(R"({"click": {"action": "calculate"}})").text);
+    EXPECT_EQ(update["effects"]["console"].size(), 1u) << update["effects"];
+    std::filesystem::remove(folder);
 }

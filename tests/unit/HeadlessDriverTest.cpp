@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -102,7 +103,8 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
             continue;
         }
         EXPECT_LT(line.size(), whole[i].size()) << i;
-        state["effects"] = nlohmann::json::parse(R"({"window": [], "console": [], "ratesRequest": null})");
+        state["effects"] = nlohmann::json::parse(
+            R"({"window": [], "console": [], "ratesRequest": null, "clipboard": null, "store": null})");
         state["withheld"] = false;
         for (const auto& [name, value] : line.items())
             if (name != "historyEdit" && name != "historySelected") state[name] = value;
@@ -128,4 +130,76 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
         rebuilt.erase("history");
         EXPECT_EQ(rebuilt, expected) << "line " << i;
     }
+}
+
+// "Keep History" through --state-dir: a second run starts with the first run's entries and memory;
+// switching it off deletes them, and without the option nothing is stored.
+TEST(HeadlessDriver, KeepHistoryCarriesEntriesToTheNextRunWithTheSameStateFolder) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "headless_state";
+    fs::remove_all(folder);
+    const std::string option = " --state-dir " + folder.string();
+    const auto last = [](const std::vector<nlohmann::json>& lines) {
+        return lines.empty() ? nlohmann::json{} : lines.back();
+    };
+
+    runHeadless(R"({"click": {"action": "append", "value": "1+1"}})"
+                "\n"
+                R"({"click": {"action": "calculate"}})"
+                "\n",
+                option);
+    EXPECT_FALSE(fs::exists(folder / "history.json")) << "stored while the setting was off";
+
+    runHeadless(R"({"click": {"action": "toggleKeepHistory"}})"
+                "\n"
+                R"({"click": {"action": "append", "value": "7*6"}})"
+                "\n"
+                R"({"click": {"action": "calculate"}})"
+                "\n"
+                R"({"click": {"action": "setMode", "value": "scientific"}})"
+                "\n"
+                R"({"click": {"action": "memory", "value": "add"}})"
+                "\n",
+                option);
+    const auto second = runHeadless("", option);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0]["keepHistory"], true);
+    EXPECT_EQ(second[0]["memory"], "42");
+    ASSERT_EQ(second[0]["history"].size(), 1u);
+    EXPECT_EQ(second[0]["history"][0]["raw"], "7*6 = 42");
+
+    // Each run adds to what is kept.
+    runHeadless(R"({"click": {"action": "append", "value": "2*3"}})"
+                "\n"
+                R"({"click": {"action": "calculate"}})"
+                "\n",
+                option);
+    EXPECT_EQ(last(runHeadless("", option))["history"].size(), 2u);
+
+    // Without the option a run neither reads nor writes the folder.
+    EXPECT_EQ(last(runHeadless(""))["history"].size(), 0u);
+
+    const auto off = runHeadless(R"({"click": {"action": "toggleKeepHistory"}})"
+                                 "\n",
+                                 option);
+    EXPECT_EQ(last(off)["keepHistory"], false);
+    EXPECT_FALSE(fs::exists(folder / "history.json"));
+    const auto after = runHeadless("", option);
+    EXPECT_EQ(after[0]["keepHistory"], false);
+    EXPECT_EQ(after[0]["history"].size(), 0u);
+    EXPECT_EQ(after[0]["memory"], nullptr);
+}
+
+// A bad file is set aside and named on the console; the run goes on with an empty history.
+TEST(HeadlessDriver, ABadStateFileIsSetAsideAtStart) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(::testing::TempDir()) / "headless_bad_state";
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "history.json") << "{\"format\": \"vantrel-calc history\", \"vers";
+    const auto start = runHeadless("", " --state-dir " + folder.string());
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0]["history"].size(), 0u);
+    EXPECT_EQ(start[0]["effects"]["console"].size(), 1u) << start[0]["effects"];
+    EXPECT_TRUE(fs::exists(folder / "history.json.corrupt"));
 }

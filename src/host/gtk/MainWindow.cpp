@@ -108,7 +108,10 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     }
     guardNavigation(view_);
     const std::string aboutLabel = "About " + app.productName;
-    useApplicationContextMenu(view_, about, aboutLabel.c_str(), quit);
+    g_signal_connect(copyAction_, "activate", G_CALLBACK(onCopyAction), this);
+    g_signal_connect(pasteAction_, "activate", G_CALLBACK(onPasteAction), this);
+    useApplicationContextMenu(view_, about, aboutLabel.c_str(), quit, G_ACTION(copyAction_),
+                              G_ACTION(pasteAction_));
     g_signal_connect(view_, "button-press-event", G_CALLBACK(onButtonPress), this);
     g_signal_connect(view_, "button-release-event", G_CALLBACK(onButtonRelease), this);
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
@@ -130,6 +133,10 @@ MainWindow::~MainWindow() {
     g_signal_handlers_disconnect_by_data(contentManager_, this);
     g_object_unref(contentManager_);
     g_object_unref(context_);
+    g_signal_handlers_disconnect_by_data(copyAction_, this);
+    g_signal_handlers_disconnect_by_data(pasteAction_, this);
+    g_object_unref(copyAction_);
+    g_object_unref(pasteAction_);
 }
 
 void MainWindow::load() {
@@ -244,7 +251,18 @@ void MainWindow::toggleWindowMaximize() {
 }
 
 void MainWindow::setInterfaceEventHandler(InterfaceEventHandler handler) {
+    interfaceEvents_ = handler;
     router_.setInterfaceEventHandler(std::move(handler));
+}
+
+void MainWindow::onCopyAction(GSimpleAction*, GVariant*, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    if (me->interfaceEvents_) me->interfaceEvents_(R"({"copy": {}})");
+}
+
+void MainWindow::onPasteAction(GSimpleAction*, GVariant*, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    if (me->interfaceEvents_) me->interfaceEvents_(R"({"paste": {}})");  // the clipboard's text
 }
 
 void MainWindow::sendToPage(std::string_view json) {

@@ -11,6 +11,7 @@
 #include "host/AppDescription.h"
 #include "host/HostRequests.h"
 #include "host/WindowShell.h"
+#include "host/gtk/GtkDesktopClipboard.h"
 #include "host/gtk/InputShape.h"
 
 namespace vantrel::gtk {
@@ -38,6 +39,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     void setInterfaceEventHandler(InterfaceEventHandler handler) override;
     void sendToPage(std::string_view json) override;
     WindowControls& windowControls() override { return *this; }
+    DesktopClipboard& clipboard() override { return clipboard_; }
 
   private:
     struct Press {
@@ -53,11 +55,18 @@ class MainWindow final : public WindowControls, public ShellServices {
     static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
     static void onDestroy(GtkWidget*, gpointer self);
+    // The context menu's Copy and Paste, outside the graphing fields (they keep their own).
+    static void onCopyAction(GSimpleAction*, GVariant*, gpointer self);
+    static void onPasteAction(GSimpleAction*, GVariant*, gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
     const AppDescription& app_;
     const WindowSettings& settings_;
     HostRequestRouter router_;
+    InterfaceEventHandler interfaceEvents_;
+    GtkDesktopClipboard clipboard_;
+    GSimpleAction* copyAction_ = g_simple_action_new("copy", nullptr);
+    GSimpleAction* pasteAction_ = g_simple_action_new("paste", nullptr);
     GtkWidget* window_ = nullptr;
     WebKitWebView* view_ = nullptr;
     WebKitWebContext* context_ = nullptr;

@@ -42,9 +42,11 @@ struct MenuActions {
     GAction* about;
     std::string aboutLabel;
     GAction* quit;
+    GAction* copy;
+    GAction* paste;
 };
 
-gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult*,
+gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKitHitTestResult* hit,
                        gpointer data) {
     const auto* actions = static_cast<const MenuActions*>(data);
     GList* items = g_list_copy(webkit_context_menu_get_items(menu));
@@ -56,6 +58,13 @@ gboolean onContextMenu(WebKitWebView*, WebKitContextMenu* menu, GdkEvent*, WebKi
         }
     }
     g_list_free(items);
+    if (!webkit_hit_test_result_context_is_editable(hit)) {
+        webkit_context_menu_remove_all(menu);  // the page's own text is not selectable
+        webkit_context_menu_append(menu,
+                                   webkit_context_menu_item_new_from_gaction(actions->copy, "Copy", nullptr));
+        webkit_context_menu_append(
+            menu, webkit_context_menu_item_new_from_gaction(actions->paste, "Paste", nullptr));
+    }
     if (webkit_context_menu_get_n_items(menu) > 0) {
         webkit_context_menu_append(menu, webkit_context_menu_item_new_separator());
     }
@@ -72,8 +81,9 @@ void guardNavigation(WebKitWebView* view) {
     g_signal_connect(view, "decide-policy", G_CALLBACK(onDecidePolicy), nullptr);
 }
 
-void useApplicationContextMenu(WebKitWebView* view, GAction* about, const char* aboutLabel, GAction* quit) {
-    auto* actions = new MenuActions{about, aboutLabel, quit};
+void useApplicationContextMenu(WebKitWebView* view, GAction* about, const char* aboutLabel, GAction* quit,
+                               GAction* copy, GAction* paste) {
+    auto* actions = new MenuActions{about, aboutLabel, quit, copy, paste};
     g_signal_connect_data(
         view, "context-menu", G_CALLBACK(onContextMenu), actions,
         [](gpointer data, GClosure*) { delete static_cast<MenuActions*>(data); }, GConnectFlags{});

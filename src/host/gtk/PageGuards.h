@@ -9,7 +9,9 @@ namespace vantrel::gtk {
 void guardNavigation(WebKitWebView* view);
 
 // Trims the view's context menu to text editing (the graph fields need cut, copy and paste) and ends it
-// with the application's About and Quit, so reload, back and forward never drop the interface.
-void useApplicationContextMenu(WebKitWebView* view, GAction* about, const char* aboutLabel, GAction* quit);
+// with the application's About and Quit, so reload, back and forward never drop the interface. Outside
+// an editable field it starts with the calculator's own Copy and Paste.
+void useApplicationContextMenu(WebKitWebView* view, GAction* about, const char* aboutLabel, GAction* quit,
+                               GAction* copy, GAction* paste);
 
 }  // namespace vantrel::gtk

@@ -123,6 +123,13 @@ class CalculatorPage:
                                   'for (let i = 0; i < data.length; i += 4) if (data[i] < 128) dark++; return dark;',
                                   self.GRAPH_CANVAS)
 
+    def memory_mark_shown(self):
+        return self.driver.script('return !document.getElementById("memoryMark").classList.contains("hidden")')
+
+    def keep_history_checked(self):
+        return self.driver.script('return document.getElementById("keepHistoryItem")'
+                                  '.getAttribute("aria-checked") === "true"')
+
     def menu_open(self):
         return self.driver.script('return !document.getElementById(arguments[0]).classList.contains("hidden")',
                                   self.MENU)
@@ -250,6 +257,27 @@ class CalculatorPage:
         if not self.menu_open():
             self.click(self.MENU_BOX)
         self.click(f'{self.MENU_PANEL} [data-value="{mode}"]')
+
+    def memory_key(self, which):
+        """mc, m+, m- or mr: "clear", "add", "subtract" or "recall"."""
+        self.click(f'{self.KEYPADS["standard"]} [data-action="memory"][data-value="{which}"]')
+
+    def context_menu_item(self, position):
+        """Right-clicks the main display and picks the context menu's item at this position (1 is the
+        first) with the keyboard."""
+        box = self.driver.script('const r = document.getElementById(arguments[0]).getBoundingClientRect();'
+                                 'return [r.left + 20, r.top + r.height / 2];', self.DISPLAY)
+        origin = self.driver.rect()
+        subprocess.run(['xdotool', 'mousemove', str(int(origin['x'] + box[0])), str(int(origin['y'] + box[1])),
+                        'click', '3'], env=self.env, check=True)
+        subprocess.run(['xdotool', 'sleep', '0.5', *(['key', 'Down'] * position), 'key', 'Return'], env=self.env,
+                       check=True)
+        self.settle()
+
+    def toggle_keep_history(self):
+        if not self.menu_open():
+            self.click(self.MENU_BOX)
+        self.click('#appMenu [data-action="toggleKeepHistory"]')
 
     def open_history_from_menu(self):
         if not self.menu_open():

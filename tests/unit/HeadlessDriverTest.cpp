@@ -11,7 +11,9 @@
 namespace {
 
 std::vector<nlohmann::json> runHeadless(const std::string& script, const std::string& options = "") {
-    const std::string path = ::testing::TempDir() + "headless_script.jsonl";
+    // ctest runs the tests of this file side by side: each needs a script file of its own.
+    const std::string path = ::testing::TempDir() + "headless_script_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl";
     std::ofstream(path, std::ios::binary) << script;
     const std::string command = std::string(VANTREL_HEADLESS) + options + " < " + path;
     FILE* pipe = popen(command.c_str(), "r");

@@ -27,6 +27,11 @@ class InterfaceBridge {
     // The "event" operation's handler: the event's JSON text in, the update's JSON text out.
     HostReply handleEvent(std::string_view eventJson);
 
+    // A key typed before the page has started (the window can take keys before the page listens for
+    // them): the model gets it at once, in typing order, and the page's first update shows the outcome.
+    // False once the page has started: from then on the page reports keys itself.
+    bool handleEarlyKey(std::string_view key);
+
   private:
     std::string carryOut(const Effects& effects);
     void onRatesResponse(RatesResponse response);

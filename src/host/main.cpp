@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
             ratesOptions());
         shell.setInterfaceEventHandler(
             [&bridge](std::string_view event) { return bridge->handleEvent(event); });
+        shell.setEarlyKeyHandler([&bridge](std::string_view key) { return bridge->handleEarlyKey(key); });
     };
     return vantrel::runApplication(
         &vantrel::buildAppDescription,

@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -36,6 +37,7 @@ class MainWindow final : public WindowControls, public ShellServices {
 
     // ShellServices
     void setInterfaceEventHandler(InterfaceEventHandler handler) override;
+    void setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) override;
     void sendToPage(std::string_view json) override;
     WindowControls& windowControls() override { return *this; }
 
@@ -53,6 +55,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     static gboolean onScriptMessage(WebKitUserContentManager*, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
     static void onDestroy(GtkWidget*, gpointer self);
+    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
     const AppDescription& app_;
@@ -71,6 +74,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     std::optional<std::pair<int, int>> requestedSize_;
     // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
     std::unique_ptr<InputShape> inputShape_;
+    std::function<bool(std::string_view key)> earlyKeyHandler_;
 };
 
 }  // namespace vantrel::gtk

@@ -109,7 +109,8 @@ def first_frames(scenario, binary):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    run_scenarios([('keys typed as the window appears are kept', early_keys)], binary)
+    run_scenarios([('keys typed as the window appears are kept', early_keys),
+                   ('the first frame on screen is the finished look', first_frames)], binary)
     return summary()
 
 

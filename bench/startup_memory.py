@@ -7,9 +7,14 @@ them alike); one warm-up round is not counted. Per start it measures, from the e
   drawn   the window's pixels reach their final state (the last change before they stay the same for
           --settle seconds);
 and then, with the window settled, RSS and PSS summed over the program and every process it started
-(for vantrel-calc: the UI process and its web-view processes).
-Medians are printed, with the goals: vantrel-calc drawn within 1.5x gnome-calculator's mapped time,
-its PSS within 1.3x gnome-calculator's.
+(for vantrel-calc: the UI process and its web-view processes), and the CPU time those processes have
+used (steadier than wall time on a busy machine).
+PSS shares a library's pages among every process that maps it: while another program's web-view
+processes run (another build's tests, say), ours look lighter. Each start notes whether any web-view
+process outside it was running; memory medians count only the starts where none was ("clean").
+The load average at the start and end is printed, as a measure of how noisy the times are.
+Medians are printed, with the goals: vantrel-calc drawn no later than gnome-calculator's window is
+mapped, its PSS no more than gnome-calculator's.
 
 Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...]
 Installs gnome-calculator and galculator (Debian packages) when they are missing."""
@@ -31,6 +36,8 @@ import screen  # noqa: E402  (shared with the end-to-end tests)
 
 PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's name
 POLL = 0.005
+WEB_VIEW_PROCESSES = (b'WebKitWebProcess', b'WebKitNetworkProcess', b'WebKitGPUProcess')
+CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
 
 
 def ensure_peers():
@@ -77,15 +84,28 @@ class Session:
         return False
 
 
-def session_memory(session_id):
-    """RSS and PSS in MiB, summed over every process of the session (the program and what it started)."""
-    rss = pss = 0
+def session_processes(session_id):
+    """The ids of every process in the session (the program and what it started)."""
+    found = []
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
             with open(f'/proc/{pid}/stat') as f:
                 fields = f.read().rsplit(')', 1)[1].split()
-            if int(fields[3]) != session_id:  # field 6 of stat: the session id
-                continue
+            if int(fields[3]) == session_id:  # field 6 of stat: the session id
+                found.append(pid)
+        except (OSError, ValueError, IndexError):
+            continue
+    return found
+
+
+def session_memory(session_id):
+    """RSS and PSS in MiB and CPU seconds (user + system), summed over every process of the session."""
+    rss = pss = ticks = 0
+    for pid in session_processes(session_id):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                fields = f.read().rsplit(')', 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])  # utime and stime
             with open(f'/proc/{pid}/smaps_rollup') as f:
                 for line in f:
                     if line.startswith('Rss:'):
@@ -94,7 +114,24 @@ def session_memory(session_id):
                         pss += int(line.split()[1])
         except (OSError, ValueError, IndexError):
             continue
-    return rss / 1024, pss / 1024
+    return rss / 1024, pss / 1024, ticks / CLOCK_TICKS
+
+
+def foreign_web_views(session_id):
+    """How many web-view processes run outside the session: they share pages with ours."""
+    count = 0
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                command = os.path.basename(f.read().split(b'\0')[0])
+            if command not in WEB_VIEW_PROCESSES:
+                continue
+            with open(f'/proc/{pid}/stat') as f:
+                if int(f.read().rsplit(')', 1)[1].split()[3]) != session_id:
+                    count += 1
+        except (OSError, ValueError, IndexError):
+            continue
+    return count
 
 
 def stop(process):
@@ -115,6 +152,7 @@ def measure(session, command, settle, limit):
                                start_new_session=True)
     mapped = drawn = None
     last = None
+    foreign = foreign_web_views(process.pid)
     while True:
         now = time.monotonic() - start
         windows = [w for w in session.screen.viewable_windows() if w[0] not in shown_before]
@@ -132,12 +170,14 @@ def measure(session, command, settle, limit):
             drawn = None
             break
         time.sleep(POLL)
-    rss, pss = session_memory(process.pid)
+    foreign = max(foreign, foreign_web_views(process.pid))
+    rss, pss, cpu = session_memory(process.pid)
+    foreign = max(foreign, foreign_web_views(process.pid))
     stop(process)
     deadline = time.monotonic() + 2
     while time.monotonic() < deadline and len(session.screen.viewable_windows()) > len(shown_before):
         time.sleep(POLL)
-    return {'mapped': mapped, 'drawn': drawn, 'rss': rss, 'pss': pss}
+    return {'mapped': mapped, 'drawn': drawn, 'rss': rss, 'pss': pss, 'cpu': cpu, 'clean': foreign == 0}
 
 
 def median(values):
@@ -166,6 +206,7 @@ def main():
         programs[peer] = [shutil.which(peer)]
 
     results = {label: [] for label in programs}
+    load_before = os.getloadavg()
     with Session() as session:
         for round_number in range(options.rounds + 1):
             for label, command in programs.items():
@@ -174,27 +215,37 @@ def main():
                     results[label].append(outcome)
             print(f'round {round_number}/{options.rounds} done', file=sys.stderr, flush=True)
 
-    def shown(value, unit):
-        return '–' if value is None else f'{value * 1000:.0f} ms' if unit == 'ms' else f'{value:.0f} MiB'
+    load_after = os.getloadavg()
 
-    print(f'\nMedians of {options.rounds} interleaved starts under Xvfb (no compositor):\n')
-    print(f'| program | window mapped | fully drawn | RSS all processes | PSS all processes |')
-    print('|---|---|---|---|---|')
+    def shown(value, unit):
+        if value is None:
+            return '–'
+        return f'{value * 1000:.0f} ms' if unit == 'ms' else f'{value:.0f} MiB'
+
+    print(f'\nMedians of {options.rounds} interleaved starts under Xvfb (no compositor); load average '
+          f'{load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} CPUs.')
+    print('Memory counts only clean starts (no web-view process of another program running).\n')
+    print('| program | window mapped | fully drawn | CPU time | RSS all processes | PSS all processes | clean starts |')
+    print('|---|---|---|---|---|---|---|')
     medians = {}
     for label, runs in results.items():
-        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'drawn', 'rss', 'pss')}
+        clean = [r for r in runs if r['clean']]
+        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'drawn', 'cpu')}
+        medians[label].update({k: median([r[k] for r in clean]) for k in ('rss', 'pss')})
         m = medians[label]
-        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["drawn"], "ms")} | {shown(m["rss"], "MiB")} | '
-              f'{shown(m["pss"], "MiB")} |')
+        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["drawn"], "ms")} | {shown(m["cpu"], "ms")} | '
+              f'{shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | {len(clean)} of {len(runs)} |')
     gnome = medians['gnome-calculator']
     print()
     for label in [l for l in programs if l not in PEERS]:
         ours = medians[label]
         if ours['drawn'] and gnome['mapped']:
             ratio = ours['drawn'] / gnome['mapped']
-            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f} (goal <= 1.5)')
-        if gnome['pss']:
-            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f} (goal <= 1.3)')
+            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f} (goal <= 1.0)')
+        if gnome['pss'] and ours['pss']:
+            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f} (goal <= 1.0)')
+        else:
+            print(f'{label}: no PSS ratio: too few clean starts')
     return 0
 
 

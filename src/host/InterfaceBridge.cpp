@@ -42,6 +42,15 @@ void InterfaceBridge::pasteFromClipboard() {
     });
 }
 
+bool InterfaceBridge::handleEarlyKey(std::string_view key) {
+    if (started_) return false;
+    // The model's start is idempotent: the page's own start later changes nothing more. Each key's
+    // update is dropped, since the page's start is answered with everything.
+    carryOut(model_.handle(PageStart{}));
+    carryOut(model_.handle(KeyPress{std::string(key), std::nullopt}));
+    return true;
+}
+
 std::string InterfaceBridge::carryOut(Effects effects) {
     for (const WindowRequest& request : effects.window) {
         std::visit(

@@ -37,6 +37,11 @@ class InterfaceBridge {
     // A paste without a text takes the desktop clipboard's: its update follows once the text has come.
     HostReply handleEvent(std::string_view eventJson);
 
+    // A key typed before the page has started (the window can take keys before the page listens for
+    // them): the model gets it at once, in typing order, and the page's first update shows the outcome.
+    // False once the page has started: from then on the page reports keys itself.
+    bool handleEarlyKey(std::string_view key);
+
   private:
     std::string carryOut(Effects effects);
     void pasteFromClipboard();

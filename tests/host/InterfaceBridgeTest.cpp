@@ -60,6 +60,23 @@ TEST(InterfaceBridge, StartsOnThePageSignalThenCarriesOutEffects) {
     EXPECT_EQ(b.window.calls, (std::vector<std::string>{"size 300x520", "minimize", "close"}));
 }
 
+TEST(InterfaceBridge, KeysTypedBeforeThePageStartsAreKeptInOrder) {
+    Bridge b;
+    for (const char* key : {"1", "2", "+", "3", "Enter", "*", "2"})
+        EXPECT_TRUE(b.bridge.handleEarlyKey(key)) << key;
+    EXPECT_TRUE(b.pushed.empty());  // nothing goes to a page that does not listen yet
+    EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});
+
+    const auto started = nlohmann::json::parse(b.bridge.handleEvent(R"({"start": {}})").text);
+    EXPECT_EQ(started["changed"]["display"], "15×2");
+    EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});  // set up once, not again
+
+    // From now on the page reports keys itself, after everything typed before.
+    EXPECT_FALSE(b.bridge.handleEarlyKey("4"));
+    EXPECT_EQ(nlohmann::json::parse(b.bridge.handleEvent(R"({"key": "Enter"})").text)["changed"]["display"],
+              "30");
+}
+
 TEST(InterfaceBridge, RefusesWhatIsNotAPageEvent) {
     Bridge b;
     b.bridge.handleEvent(R"({"start": {}})");

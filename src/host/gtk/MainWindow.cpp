@@ -9,6 +9,7 @@
 #include "host/gtk/AppSchemeHandler.h"
 #include "host/gtk/PageGuards.h"
 #include "host/gtk/TestShell.h"
+#include "host/gtk/TypedKey.h"
 #include "host/gtk/WebProcessSandbox.h"
 
 namespace vantrel::gtk {
@@ -117,6 +118,8 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
     g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+    // Before the window's own handling, which hands keys to the focused web view.
+    g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
 
     if (settings.transparent) inputShape_ = std::make_unique<InputShape>(window_, view_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
@@ -263,6 +266,17 @@ void MainWindow::onCopyAction(GSimpleAction*, GVariant*, gpointer self) {
 void MainWindow::onPasteAction(GSimpleAction*, GVariant*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     if (me->interfaceEvents_) me->interfaceEvents_(R"({"paste": {}})");  // the clipboard's text
+}
+
+void MainWindow::setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) {
+    earlyKeyHandler_ = std::move(handler);
+}
+
+gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    if (!me->earlyKeyHandler_) return FALSE;
+    const std::optional<std::string> key = typedKeyName(event->keyval, GdkModifierType(event->state));
+    return key && me->earlyKeyHandler_(*key) ? TRUE : FALSE;
 }
 
 void MainWindow::sendToPage(std::string_view json) {

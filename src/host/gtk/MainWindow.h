@@ -3,6 +3,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -37,6 +38,7 @@ class MainWindow final : public WindowControls, public ShellServices {
 
     // ShellServices
     void setInterfaceEventHandler(InterfaceEventHandler handler) override;
+    void setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) override;
     void sendToPage(std::string_view json) override;
     WindowControls& windowControls() override { return *this; }
     DesktopClipboard& clipboard() override { return clipboard_; }
@@ -58,6 +60,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     // The context menu's Copy and Paste, outside the graphing fields (they keep their own).
     static void onCopyAction(GSimpleAction*, GVariant*, gpointer self);
     static void onPasteAction(GSimpleAction*, GVariant*, gpointer self);
+    static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
     const AppDescription& app_;
@@ -80,6 +83,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     std::optional<std::pair<int, int>> requestedSize_;
     // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
     std::unique_ptr<InputShape> inputShape_;
+    std::function<bool(std::string_view key)> earlyKeyHandler_;
 };
 
 }  // namespace vantrel::gtk

@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""Soak: drives the real window (the test shell under a private Xvfb, through WebKitWebDriver) through
+10,000 calculations, 1,000 graph redraws, 1,100 mode switches and 100 currency refreshes from a local HTTPS
+rates service, and prints the RSS of all the program's processes (UI, web and network processes) after
+every 1,000 actions, so that a leak shows as a rising curve.
+
+Every action is one or more interface events sent through the page's own host channel (the path every
+click and key takes once the page has it) and each is answered and drawn before the next; a calculation
+is four keys (an operator, two digits, Enter) on the last result. Every 1,000 actions the page draws a
+frame before the measurement. The history grows by one entry per calculation and per plot: its own
+share is estimated from the model's entry texts and printed beside the curve.
+
+    bench/soak.py [--testshell build/src/host/vantrel-calc-testshell] [--scale 1.0]
+
+--scale shrinks every count (0.01 for a quick try). Not a test: it takes several minutes."""
+import argparse
+import os
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'host', 'e2e'))
+from harness import Desktop  # noqa: E402  (shared with the end-to-end tests)
+from calculator_test import RatesService  # noqa: E402
+
+MEASURE_EVERY = 1000
+
+
+def key(k):
+    return {'key': k}
+
+
+def click(action, value=None):
+    event = {'action': action, 'inHistory': False}
+    if value is not None:
+        event['value'] = value
+    return {'click': event}
+
+
+def select(box, item=None):
+    return {'select': {'box': box, 'item': item} if item else {'box': box}}
+
+
+def schedule(units):
+    """The actions, each a (kind, events) pair. One unit: 100 calculations, 10 graph redraws, 11 mode
+    switches and one currency refresh; the category goes back to Length so that the next choice of
+    Currency is a new one."""
+    actions = []
+    calculation = 0
+    for unit in range(units):
+        for group in range(5):
+            actions.append(('mode switch', [click('setMode', 'graphing')]))
+            for plot in range(2):
+                text = f'sin(x)*{(unit * 10 + group * 2 + plot) % 97 + 1}'
+                actions.append(('graph redraw', [{'edit': {'field': 'graphEqRight', 'text': text}},
+                                                 click('plotGraph')]))
+            if group == 4:
+                actions.append(('mode switch', [click('setMode', 'convert')]))
+                actions.append(('currency refresh', [select('category'), select('category', 'currency'),
+                                                     select('category'), select('category', 'length')]))
+            actions.append(('mode switch', [click('setMode', 'basic')]))
+            for _ in range(20):
+                actions.append(('calculation', [key('+-'[calculation % 2]), key(str(1 + calculation % 9)),
+                                                key(str(calculation * 7 % 10)), key('Enter')]))
+                calculation += 1
+    return actions
+
+
+def process_tree_rss(root):
+    """RSS in MiB of the process `root` and all its descendants."""
+    parents = {}
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                parents[int(pid)] = int(f.read().rsplit(')', 1)[1].split()[1])
+        except (OSError, ValueError, IndexError):
+            continue
+    tree, grew = {root}, True
+    while grew:
+        children = {pid for pid, parent in parents.items() if parent in tree} - tree
+        tree |= children
+        grew = bool(children)
+    total = 0
+    for pid in tree:
+        try:
+            with open(f'/proc/{pid}/status') as f:
+                total += next(int(line.split()[1]) for line in f if line.startswith('VmRSS:'))
+        except (OSError, StopIteration):
+            continue
+    return total / 1024
+
+
+def program_pid(desktop):
+    for pid in filter(str.isdigit, os.listdir('/proc')):
+        try:
+            with open(f'/proc/{pid}/stat') as f:
+                parent = int(f.read().rsplit(')', 1)[1].split()[1])
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                command = f.read().split(b'\0')[0]
+        except (OSError, ValueError, IndexError):
+            continue
+        if parent == desktop.webdriver.pid and command == desktop.binary.encode():
+            return int(pid)
+    raise RuntimeError('the program is not running')
+
+
+SEND_ALL = '''
+const [events, done] = [arguments[0], arguments[arguments.length - 1]];
+(async () => {
+  for (const event of events) await window.vantrelHost.sendEvent(event);
+  requestAnimationFrame(() => done(true));
+})().catch((error) => done('failed: ' + error.message));
+'''
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--testshell', default=os.path.join(HERE, '..', 'build', 'src', 'host',
+                                                            'vantrel-calc-testshell'))
+    parser.add_argument('--scale', type=float, default=1.0)
+    options = parser.parse_args()
+    actions = schedule(max(1, round(100 * options.scale)))
+
+    with tempfile.TemporaryDirectory(prefix='vantrel-soak-') as work:
+        rates = RatesService(work)
+        os.environ['VANTREL_TEST_RATES_BASE'] = rates.base
+        os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
+        with Desktop(os.path.abspath(options.testshell)) as desktop:
+            driver = desktop.driver
+            pid = program_pid(desktop)
+            driver.async_script('const done = arguments[0]; requestAnimationFrame(() => done(true));')
+            started = time.monotonic()
+            curve = [(0, process_tree_rss(pid))]
+            print(f'actions,rss_mib', flush=True)
+            print(f'0,{curve[0][1]:.1f}', flush=True)
+            counts = {}
+            step = max(1, round(MEASURE_EVERY * min(1.0, options.scale * 10)))
+            for first in range(0, len(actions), step):
+                chunk = actions[first:first + step]
+                for kind, _ in chunk:
+                    counts[kind] = counts.get(kind, 0) + 1
+                outcome = driver.async_script(SEND_ALL, [e for _, events in chunk for e in events], timeout=600)
+                if outcome is not True:
+                    raise RuntimeError(f'the page refused the events: {outcome}')
+                curve.append((first + len(chunk), process_tree_rss(pid)))
+                print(f'{curve[-1][0]},{curve[-1][1]:.1f}', flush=True)
+            entries = driver.script('return [...document.getElementById("historyList").children]'
+                                    '.map(e => e.textContent)')
+            elapsed = time.monotonic() - started
+        rates.server.shutdown()
+
+    text_bytes = sum(len(e.encode()) for e in entries)
+    growth = curve[-1][1] - curve[0][1]
+    print(f'\n{len(actions)} actions in {elapsed:.0f} s: ' +
+          ', '.join(f'{kind}: {n}' for kind, n in sorted(counts.items())) +
+          f'; {len(rates.requests)} requests reached the rates service.')
+    print(f'History: {len(entries)} entries, {text_bytes / 1024:.0f} KiB of text.')
+    print(f'RSS of all processes: {curve[0][1]:.0f} MiB at the start, {curve[-1][1]:.0f} MiB at the end '
+          f'(growth {growth:.0f} MiB, peak {max(r for _, r in curve):.0f} MiB).')
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -21,7 +21,7 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'host', 'e2e'))
-from harness import Desktop  # noqa: E402  (shared with the end-to-end tests)
+from harness import Desktop, child_pid  # noqa: E402  (shared with the end-to-end tests)
 from calculator_test import RatesService  # noqa: E402
 
 MEASURE_EVERY = 1000
@@ -92,17 +92,10 @@ def process_tree_rss(root):
 
 
 def program_pid(desktop):
-    for pid in filter(str.isdigit, os.listdir('/proc')):
-        try:
-            with open(f'/proc/{pid}/stat') as f:
-                parent = int(f.read().rsplit(')', 1)[1].split()[1])
-            with open(f'/proc/{pid}/cmdline', 'rb') as f:
-                command = f.read().split(b'\0')[0]
-        except (OSError, ValueError, IndexError):
-            continue
-        if parent == desktop.webdriver.pid and command == desktop.binary.encode():
-            return int(pid)
-    raise RuntimeError('the program is not running')
+    pid = child_pid(desktop.webdriver.pid, desktop.binary)
+    if pid is None:
+        raise RuntimeError('the program is not running')
+    return pid
 
 
 SEND_ALL = '''

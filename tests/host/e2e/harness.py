@@ -243,8 +243,8 @@ def pointer_click(driver, env, x, y):
         raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
 
 
-def child_running(parent_pid, binary):
-    """True while a child of parent_pid runs binary."""
+def child_pid(parent_pid, binary):
+    """The process id of a child of parent_pid that runs binary, or None."""
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
             with open(f'/proc/{pid}/stat') as f:
@@ -254,8 +254,13 @@ def child_running(parent_pid, binary):
         except (OSError, ValueError, IndexError):
             continue
         if parent == parent_pid and command == binary.encode():
-            return True
-    return False
+            return int(pid)
+    return None
+
+
+def child_running(parent_pid, binary):
+    """True while a child of parent_pid runs binary."""
+    return child_pid(parent_pid, binary) is not None
 
 
 def page_clicks(driver):

@@ -210,12 +210,7 @@ class Desktop:
     def __exit__(self, *exc):
         if getattr(self, 'screen', None):
             self.screen.close()
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop_processes(self.processes)
         for folder in self.folders:
             shutil.rmtree(folder, ignore_errors=True)
         return False
@@ -241,6 +236,16 @@ def pointer_click(driver, env, x, y):
     subprocess.run(['xdotool', 'mousemove', str(int(x)), str(int(y)), 'click', '1'], env=env, check=True)
     if not wait_for(lambda: page_clicks(driver) > before, 20.0, 0.02):
         raise AssertionError(f'the click at ({int(x)}, {int(y)}) never reached the page')
+
+
+def stop_processes(processes):
+    """Ends the processes, the last started first; one that does not end within 10 s is killed."""
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
 
 
 def child_pid(parent_pid, binary):

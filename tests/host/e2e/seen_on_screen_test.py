@@ -42,15 +42,20 @@ def type_text(desktop, text):
     desktop.xdotool('type', '--delay', 30, '--', text)
 
 
+def kept_capture(desktop, background, file_name):
+    """The window's settled pixels, kept as a test artefact under file_name: its rectangle and a Look."""
+    window = desktop.driver.rect()
+    image = stable_capture(desktop, window)
+    image.save_png(os.path.join(desktop.output_dir, file_name))
+    return window, Look(image, window, background)
+
+
 # ---- 1. The see-through area after the drawing shrinks --------------------------------------------------
 
 def check_see_through_below(scenario, desktop, background, name, slug):
     """Below the calculator and its shadow the window shows the desktop behind it; the capture is kept."""
     driver = desktop.driver
-    window = driver.rect()
-    image = stable_capture(desktop, window)
-    image.save_png(os.path.join(desktop.output_dir, f'shrink-{slug}.png'))
-    look = Look(image, window, background)
+    window, look = kept_capture(desktop, background, f'shrink-{slug}.png')
     calc = rect_of(driver, Page.CALC_WINDOW)
     below = [(x, y) for x in range(0, window['width'], 4)
              for y in range(int(calc['bottom']) + 7, window['height'], 4)]
@@ -125,10 +130,7 @@ def check_space_bar(scenario, desktop, background):
 def check_nothing_drawn_right_of(scenario, desktop, background, selector, name):
     """Right of the element and its 6-pixel shadow the window shows only the desktop; the capture is kept."""
     driver = desktop.driver
-    window = driver.rect()
-    image = stable_capture(desktop, window)
-    image.save_png(os.path.join(desktop.output_dir, f'parentheses-{name}.png'))
-    look = Look(image, window, background)
+    window, look = kept_capture(desktop, background, f'parentheses-{name}.png')
     right = rect_of(driver, selector)['right']
     strip = [(x, y) for x in range(int(right) + 7, window['width'], 2) for y in range(0, window['height'], 3)]
     drawn = [p for p in strip if not look.is_background(*p)]

@@ -14,7 +14,7 @@ import tempfile
 import types
 
 from calculator_page import CalculatorPage
-from harness import Driver, child_running, free_port, run_scenarios, summary, wait_for
+from harness import Driver, child_running, free_port, run_scenarios, stop_processes, summary, wait_for
 
 BACKGROUND = (0x33, 0x66, 0x99)
 SHADOW = 6
@@ -56,12 +56,7 @@ class Weston:
         return glob.glob(os.path.join(self.folder, 'wayland-screenshot-*.png'))[0]
 
     def close(self):
-        for process in reversed(self.processes):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop_processes(self.processes)
         self.log.close()
         shutil.rmtree(self.folder, ignore_errors=True)
 

@@ -13,7 +13,8 @@ constexpr const char* kScriptWorld = "vantrel-input-shape";
 
 }  // namespace
 
-InputShape::InputShape(GtkWidget* window, WebKitWebView* view) : window_(window), view_(view) {}
+InputShape::InputShape(GtkWidget* window, WebKitWebView* view)
+    : window_(window), view_(view), repaint_(view) {}
 
 InputShape::~InputShape() {
     if (idle_ != 0) g_source_remove(idle_);
@@ -64,6 +65,7 @@ void InputShape::apply(const char* measuredJson) {
         cairo_region_union_rectangle(region, &rectangle);
     }
     gtk_widget_input_shape_combine_region(window_, region);
+    repaint_.drawn(region);
     cairo_region_destroy(region);
 }
 

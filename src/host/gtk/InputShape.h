@@ -3,11 +3,13 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include "host/gtk/ShrinkRepaint.h"
+
 namespace vantrel::gtk {
 
 // Keeps a transparent window's input shape to what its page draws (the elements marked as input regions,
 // with their shadows), so a click on the see-through rest reaches the window behind. Measured again,
-// once per burst, whenever the page may have changed.
+// once per burst, whenever the page may have changed; the same measure tells when the drawing shrank.
 class InputShape {
   public:
     InputShape(GtkWidget* window, WebKitWebView* view);
@@ -26,6 +28,7 @@ class InputShape {
     WebKitWebView* view_;
     GCancellable* cancellable_ = g_cancellable_new();
     guint idle_ = 0;
+    ShrinkRepaint repaint_;
 };
 
 }  // namespace vantrel::gtk

@@ -26,11 +26,11 @@ GdkPixbuf* iconPixbuf(const IconImage& icon) {
 
 WebKitSettings* pageSettings(const WindowSettings& settings) {
     WebKitSettings* page = webkit_settings_new();
-    // Composited, as WebKit does by default. The page is transparent, and WebKit's non-composited
-    // renderer repaints only the damaged rectangles of its reused buffers without ever clearing them:
-    // wherever the drawing shrank (a panel hidden, a wrapped line undone) the old pixels would stay on
-    // screen. The compositor clears each frame.
-    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS);
+    // Without compositing: the page is small and still, and WebKit's composited path renders through
+    // OpenGL, which on a machine without a GPU is Mesa's software renderer: the window takes about three
+    // times as long to appear and the program weighs half as much again. What the plain path gets wrong on
+    // a transparent page (old pixels where the drawing shrank) ShrinkRepaint mends.
+    webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_javascript(page, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(page, FALSE);
     webkit_settings_set_allow_file_access_from_file_urls(page, FALSE);

@@ -28,6 +28,7 @@ class CalculatorPage:
     CALC_WINDOW = '#calcWindow'
     TITLE_BAR = f'{CALC_WINDOW} .title-bar'
     TITLE = '#dragHandle'
+    CLOSE_BOX = f'{TITLE_BAR} .close-box'
     CONTENT = '#windowContent'
     MAIN_SCREEN = '#mainScreen'
     DISPLAY_BOX = f'#{DISPLAY}'

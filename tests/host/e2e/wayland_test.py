@@ -4,61 +4,14 @@ display at all. The window appears, the page is drawn, everything outside the ca
 background (weston's own screenshot), and WebDriver's 7 × 6 = 42 works. Each is a named scenario that
 passes or fails on its own.
 Usage: wayland_test.py PATH/TO/vantrel-calc-testshell"""
-import glob
 import os
-import shutil
-import socket
 import subprocess
 import sys
-import tempfile
-import types
 
-from calculator_page import CalculatorPage
-from harness import Driver, child_running, free_port, run_scenarios, stop_processes, summary, wait_for
+from harness import child_running, run_scenarios, summary, wait_for
+from weston import BACKGROUND, Weston
 
-BACKGROUND = (0x33, 0x66, 0x99)
 SHADOW = 6
-WESTON_INI = f'''[core]
-idle-time=0
-[shell]
-background-color=0xff{BACKGROUND[0]:02x}{BACKGROUND[1]:02x}{BACKGROUND[2]:02x}
-panel-position=none
-locking=false
-animation=none
-startup-animation=none
-'''
-
-
-class Weston:
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix='vantrel-wayland-')
-        os.chmod(self.folder, 0o700)
-        with open(os.path.join(self.folder, 'weston.ini'), 'w') as f:
-            f.write(WESTON_INI)
-        self.env = {k: v for k, v in os.environ.items()
-                    if k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'DBUS_SESSION_BUS_ADDRESS', 'AT_SPI_BUS_ADDRESS')}
-        self.env.update(XDG_RUNTIME_DIR=self.folder, HOME=self.folder, WAYLAND_DISPLAY='vantrel-wayland',
-                        GDK_BACKEND='wayland')
-        self.processes = []
-        self.log = open(os.path.join(self.folder, 'weston.log'), 'w')
-        # --debug lets weston-screenshooter take its picture.
-        self.processes.append(subprocess.Popen(
-            ['weston', '--backend=headless-backend.so', '--use-pixman', '--socket=vantrel-wayland', '--width=1024',
-             '--height=768', '--debug', f'--config={self.folder}/weston.ini'], env=self.env, stdout=self.log,
-            stderr=subprocess.STDOUT))
-        if not wait_for(lambda: os.path.exists(os.path.join(self.folder, 'vantrel-wayland')), 30.0):
-            raise RuntimeError('weston did not start')
-
-    def screenshot(self):
-        for old in glob.glob(os.path.join(self.folder, 'wayland-screenshot-*.png')):
-            os.remove(old)
-        subprocess.run(['weston-screenshooter'], env=self.env, cwd=self.folder, check=True, timeout=60)
-        return glob.glob(os.path.join(self.folder, 'wayland-screenshot-*.png'))[0]
-
-    def close(self):
-        stop_processes(self.processes)
-        self.log.close()
-        shutil.rmtree(self.folder, ignore_errors=True)
 
 
 def pixel(shot, x, y):
@@ -74,21 +27,6 @@ def drawn_box(shot):
                            '%X %Y %w %h', 'info:'], capture_output=True, text=True).stdout.strip()
     left, top, width, height = text.split()
     return int(left), int(top), int(width), int(height)
-
-
-class OnWayland:
-    """The program that WebKitWebDriver started under weston, and its page."""
-
-    def __init__(self, weston, webdriver, driver, binary):
-        self.weston, self.webdriver, self.driver, self.binary = weston, webdriver, driver, binary
-        self.page = CalculatorPage(types.SimpleNamespace(driver=driver, env=weston.env))
-
-    def click(self, selector):
-        """WebDriver's own element click: xdotool has no X display to reach here."""
-        element = self.driver.call('POST', f'/session/{self.driver.session}/element',
-                                   {'using': 'css selector', 'value': selector})
-        key = next(iter(element.values()))
-        self.driver.call('POST', f'/session/{self.driver.session}/element/{key}/click', {})
 
 
 def window_opens(scenario, at):
@@ -136,20 +74,12 @@ def main():
     binary = os.path.abspath(sys.argv[1])
     weston = Weston()
     try:
-        port = free_port()
-        driver_log = tempfile.TemporaryFile(mode='w+')
-        webdriver = subprocess.Popen(['WebKitWebDriver', f'--port={port}'], env=weston.env, stdout=driver_log,
-                                     stderr=subprocess.STDOUT)
-        weston.processes.append(webdriver)
-        wait_for(lambda: socket.socket().connect_ex(('127.0.0.1', port)) == 0, 10.0)
-        driver = Driver(port)
-        driver.start(binary)
         run_scenarios([
             ('the window opens on Wayland', window_opens),
             ('a calculation through WebDriver', calculates),
             ('only the calculator is drawn', drawn_transparent),
             ('closeWindow ends the program', closes),
-        ], OnWayland(weston, webdriver, driver, binary))
+        ], weston.start(binary))
     finally:
         weston.close()
     return summary()

@@ -260,6 +260,11 @@ def history_panel(scenario, reader):
     reader.choose_from_menu('History')
     scenario.check('the History panel is a landmark named History', wait_for(
         lambda: reader.find('History', 'landmark') is not None, 10.0))
+    reader.activate(reader.find('Menu', 'push button'))
+    scenario.check('while it is shown, its menu item is checked', wait_for(
+        lambda: reader.menu_item('History') is not None and 'checked' in reader.states(reader.menu_item('History')),
+        10.0))
+    reader.activate(reader.find('Menu', 'push button'))
     entries = reader.find('History entries', 'list box')
     scenario.check('its entries are a list box holding the calculation',
                    entries is not None and entries.childCount >= 1 and

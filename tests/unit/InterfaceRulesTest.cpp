@@ -135,4 +135,9 @@ TEST(Keyboard, DropDownSteps) {
     for (const auto& c : cases)
         EXPECT_EQ(dropDownKey(c.key, c.state), c.expected)
             << c.key << (c.state.open ? " open" : " closed") << " at " << c.state.highlight.value_or(99);
+    // The page withholds these keys on a drop-down before the model sees them: each must do something there.
+    for (const std::string& key : withholdingTable().whenDropDownFocus) {
+        EXPECT_TRUE(dropDownKey(key, closed)) << key;
+        EXPECT_TRUE(dropDownKey(key, at(3))) << key;
+    }
 }

@@ -1,13 +1,14 @@
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
-import {GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_PANEL, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
+import {GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU, MENU_TOGGLE, SELECT_BOX_CLASS,
+        SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
 
 // Which keys to keep from the fields and the host; the model hands the page its table once, since the
 // decision has to be made here, synchronously, while the key event is still being dispatched.
-let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: []};
+let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: [], whenDropDownFocus: []};
 
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();
@@ -28,10 +29,23 @@ const focusedField = () => {
   return active && GRAPH_FIELD_IDS.has(active.id) ? active.id : null;
 };
 
+// The drop-down holding the keyboard focus, on its box or on an item of its open menu: the main menu or
+// a select box, by the name the model knows it by.
+const focusedDropDown = () => {
+  const active = document.activeElement;
+  if (!(active instanceof Element)) return null;
+  if (active.closest(`#${MENU_TOGGLE}, #${MENU}`)) return MAIN_MENU_DROP_DOWN;
+  const box = active.closest(`.${SELECT_BOX_CLASS}`);
+  return (box && selectBoxNameOf(box.id)) ?? null;
+};
+
+// Keys that only a drop-down takes; the others reach the model wherever the focus is.
+const NAVIGATION_KEYS = ['Tab', 'ArrowDown', 'ArrowUp', 'Home', 'End'];
+
 document.addEventListener('click', (event) => {
   if (!(event.target instanceof Element)) return;
   const target = event.target;
-  const box = target.closest('.custom-select');
+  const box = target.closest(`.${SELECT_BOX_CLASS}`);
   const boxName = box && selectBoxNameOf(box.id);
   if (boxName) {
     // The converter's select boxes handle their own clicks.
@@ -56,9 +70,12 @@ document.addEventListener('click', (event) => {
 });
 
 // A pointer press leaves the keyboard focus where it was: a key that kept it would be pressed again by
-// the Space bar, and a graphing field keeps it while the keypad types into it.
+// the Space bar, a select box that kept it would take Enter from "=", and a graphing field keeps it while
+// the keypad types into it.
 document.addEventListener('mousedown', (event) => {
-  if (event.target instanceof Element && event.target.closest('button, [data-action]')) event.preventDefault();
+  if (event.target instanceof Element && event.target.closest('button, [data-action], [tabindex]')) {
+    event.preventDefault();
+  }
 });
 
 // Ctrl+C and Ctrl+V copy and paste the calculator's own text; a focused graphing field keeps its own
@@ -74,12 +91,17 @@ document.addEventListener('keydown', (event) => {
     send(clipboardEvent);
     return;
   }
-  if (key.length !== 1 && !['Enter', 'Escape', 'Backspace'].includes(key) && !/^.$/u.test(key)) return;
   const field = focusedField();
-  if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key))) {
+  const dropDown = field === null ? focusedDropDown() : null;
+  const named = ['Enter', 'Escape', 'Backspace'].includes(key) || (dropDown !== null && NAVIGATION_KEYS.includes(key));
+  if (key.length !== 1 && !named && !/^.$/u.test(key)) return;
+  if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key)) ||
+      (dropDown !== null && withholding.whenDropDownFocus.includes(key))) {
     event.preventDefault();
   }
-  send(field === null ? {key} : {key, focus: field});
+  if (field !== null) send({key, focus: field});
+  else if (dropDown !== null) send({key, dropDown});
+  else send({key});
 });
 
 document.addEventListener('focusin', (event) => {

@@ -18,7 +18,14 @@ export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 
 export const HISTORY_PANEL = 'historyDrawer';
 export const HISTORY_LIST = 'historyList';
 export const HISTORY_ENTRY_CLASS = 'history-entry';
+export const SELECT_BOX_CLASS = 'custom-select';
+export const SELECT_TRIGGER_CLASS = 'select-trigger';
+export const SELECT_MENU_CLASS = 'select-menu';
 export const SELECT_ITEM_CLASS = 'select-item';
+// The item of an open menu that the keyboard has reached.
+export const HIGHLIGHT_CLASS = 'highlighted';
+// The main menu's name where the keys name the drop-down holding the focus (the select boxes go by theirs).
+export const MAIN_MENU_DROP_DOWN = 'menu';
 
 // The elements the renderer draws the rest of the model's state into.
 export const CALC_WINDOW = 'calcWindow';
@@ -42,4 +49,6 @@ export const ANGLE_UNIT_LABELS = {rad: 'Rad', deg: 'Deg'};
 export const TRIG_KEY_CLASS = 'trig-key';
 export const ACTIVE_KEY_CLASS = 'key-active';
 export const KEEP_HISTORY_ITEM = 'keepHistoryItem';
+export const HISTORY_ITEM = 'historyItem';
+export const MODE_ITEM_SELECTOR = '[data-action="setMode"]';  // the main menu's mode items
 export const RATES_NOTE = 'ratesNote';

@@ -3,8 +3,9 @@
 
 import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_WINDOW, CHAR_READOUT,
         CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS,
-        HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM, MEMORY_MARK, MENU, MENU_TOGGLE,
-        PROG_CONTROLS, RATES_NOTE, SECOND_KEY, SELECT_BOXES, SELECT_ITEM_CLASS, TRIG_KEY_CLASS} from './names.js';
+        HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
+        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, PROG_CONTROLS, RATES_NOTE, SECOND_KEY, SELECT_BOXES,
+        SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -68,8 +69,20 @@ function fillMenu(menu, codes) {
     const item = element('div', SELECT_ITEM_CLASS, code);
     item.dataset.value = code;
     item.setAttribute('role', 'option');
+    item.setAttribute('aria-selected', 'false');
+    item.tabIndex = -1;
     return item;
   }));
+}
+
+// A menu the keyboard moves through: the item it has reached is marked and holds the focus, so a screen
+// reader follows it. When the menu closes while the focus is in it, the focus goes back to its box.
+function drawMenu(menu, box, open, highlighted, setShown) {
+  const hadFocus = menu.contains(document.activeElement);
+  setShown(open);
+  for (const item of menu.children) item.classList.toggle(HIGHLIGHT_CLASS, item === highlighted);
+  if (open && highlighted && document.activeElement !== highlighted) highlighted.focus();
+  if (!open && hadFocus) box.focus();
 }
 
 function drawConvert(convert) {
@@ -78,11 +91,20 @@ function drawConvert(convert) {
   setText(byId(CONVERT_TRIGGERS.to), convert.toTrigger);
   if (convert.fromMenu) fillMenu(byId(CONVERT_MENUS.from), convert.fromMenu);  // sent only when changed
   if (convert.toMenu) fillMenu(byId(CONVERT_MENUS.to), convert.toMenu);
+  const chosen = {category: convert.category, from: convert.from, to: convert.to};
   for (const [name, id] of Object.entries(SELECT_BOXES)) {
     const box = byId(id);
-    box.querySelector('.select-menu').classList.toggle('open', convert.openMenu === name);
-    box.querySelector('.select-trigger').setAttribute('aria-expanded', String(convert.openMenu === name));
+    const menu = box.querySelector(`.${SELECT_MENU_CLASS}`);
+    const trigger = box.querySelector(`.${SELECT_TRIGGER_CLASS}`);
+    const open = convert.openMenu === name;
+    let highlighted = null;
+    for (const item of menu.children) {
+      item.setAttribute('aria-selected', String(item.dataset.value === chosen[name]));
+      if (open && item.dataset.value === convert.highlight) highlighted = item;
+    }
+    trigger.setAttribute('aria-expanded', String(open));
     box.classList.toggle('menu-open', convert.raisedBox === name);
+    drawMenu(menu, trigger, open, highlighted, (shown) => menu.classList.toggle('open', shown));
   }
   setText(byId(CONVERT_LABELS.from), convert.labels[0]);
   setText(byId(CONVERT_LABELS.to), convert.labels[1]);
@@ -90,6 +112,17 @@ function drawConvert(convert) {
   setText(byId(CONVERT_ROWS.to), convert.outText);
   setText(byId(RATES_NOTE), convert.ratesNote ?? '');
   byId(RATES_NOTE).classList.toggle('hidden', convert.ratesNote === null);
+}
+
+// The main menu as the model last said: whether it is open and which item the keyboard has reached.
+const mainMenu = {open: false, highlight: null};
+
+function drawMainMenu() {
+  const menu = byId(MENU);
+  const box = byId(MENU_TOGGLE);
+  box.setAttribute('aria-expanded', String(mainMenu.open));
+  const highlighted = mainMenu.highlight === null ? null : menu.children[mainMenu.highlight] ?? null;
+  drawMenu(menu, box, mainMenu.open, highlighted, (shown) => menu.classList.toggle('hidden', !shown));
 }
 
 // While 2nd is on the trigonometric keys name their inverses.
@@ -177,11 +210,17 @@ export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
   if ('calcWindowClass' in changed) byId(CALC_WINDOW).className = changed.calcWindowClass;
   if ('display' in changed) setText(byId(DISPLAY), changed.display);
-  if ('menuOpen' in changed) {
-    byId(MENU).classList.toggle('hidden', !changed.menuOpen);
-    byId(MENU_TOGGLE).setAttribute('aria-expanded', String(changed.menuOpen));
+  if ('mode' in changed) {
+    for (const item of byId(MENU).querySelectorAll(MODE_ITEM_SELECTOR))
+      item.setAttribute('aria-checked', String(item.dataset.value === changed.mode));
   }
-  if ('historyOpen' in changed) byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
+  if ('menuOpen' in changed) mainMenu.open = changed.menuOpen;
+  if ('menuHighlight' in changed) mainMenu.highlight = changed.menuHighlight;
+  if ('menuOpen' in changed || 'menuHighlight' in changed) drawMainMenu();
+  if ('historyOpen' in changed) {
+    byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
+    byId(HISTORY_ITEM).setAttribute('aria-checked', String(changed.historyOpen));
+  }
   if ('memory' in changed) byId(MEMORY_MARK).classList.toggle('hidden', changed.memory === null);
   if ('second' in changed) drawSecond(changed.second);
   if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);

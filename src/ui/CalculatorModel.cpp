@@ -59,6 +59,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    },
                },
                event);
+    forgetClosedHighlights();
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
     storeWhenChanged();
     pending_.console = diagnostics_.take();
@@ -91,6 +92,7 @@ void CalculatorModel::onEmptyClick(const EmptyClick& click) {
 }
 
 void CalculatorModel::onSelectClick(const SelectClick& click) {
+    selectHighlight_.reset();  // a menu opened by a click starts with nothing highlighted
     if (!click.item) {
         convert_.clickTrigger(click.box);
         return;
@@ -109,6 +111,10 @@ void CalculatorModel::onSelectClick(const SelectClick& click) {
 }
 
 void CalculatorModel::onKeyPress(const KeyPress& key) {
+    if (key.dropDown && onDropDownKey(key.key, *key.dropDown)) {
+        graph_.blurField();
+        return;
+    }
     if (key.focus)
         graph_.focusField(*key.focus);
     else
@@ -165,6 +171,7 @@ void CalculatorModel::runAction(const Action& action) {
     switch (action.name) {
         case ActionName::ToggleMenu:
             menuOpen_ = !menuOpen_;
+            menuHighlight_.reset();
             break;
         case ActionName::CloseApp:
             pending_.window.push_back(CloseWindow{});

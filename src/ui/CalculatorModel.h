@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engines/ConvertEngine.h"
 #include "engines/Diagnostics.h"
@@ -12,6 +13,7 @@
 #include "engines/MathEngine.h"
 #include "engines/ProgEngine.h"
 #include "engines/state.h"
+#include "ui/DropDownKeys.h"
 #include "ui/Events.h"
 #include "ui/WindowSize.h"
 
@@ -38,6 +40,10 @@ class CalculatorModel {
     const GraphingEngine& graph() const { return graph_; }
     const std::string& display() const { return display_; }
     bool menuOpen() const { return menuOpen_; }
+    // The main menu's item the keyboard has reached (its place in mainMenuItems), while the menu is open.
+    std::optional<std::size_t> menuHighlight() const { return menuHighlight_; }
+    // The item of the open select menu the keyboard has reached: a category key or a unit code.
+    const std::optional<std::string>& selectHighlight() const { return selectHighlight_; }
     bool historyOpen() const { return historyOpen_; }
     bool keepHistory() const { return keepHistory_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }
@@ -49,6 +55,15 @@ class CalculatorModel {
     void onEmptyClick(const EmptyClick& click);
     void onSelectClick(const SelectClick& click);
     void onKeyPress(const KeyPress& key);
+    // A key on the drop-down holding the focus: true when the drop-down took it
+    // (CalculatorModelDropDowns.cpp).
+    bool onDropDownKey(const std::string& key, DropDown dropDown);
+    void stepMainMenu(const DropDownStep& step);
+    void stepSelect(SelectBox box, const DropDownStep& step);
+    // The values of a select box's items, in menu order: category keys or unit codes.
+    std::vector<std::string> selectItems(SelectBox box) const;
+    // A closed menu has nothing highlighted, whatever closed it.
+    void forgetClosedHighlights();
     void onRatesOutcome(const RatesOutcome& outcome);
     // The text a copy takes: the selected history entry's, else the OUT row's number in Convert mode,
     // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
@@ -76,6 +91,8 @@ class CalculatorModel {
 
     std::string display_ = "0";
     bool menuOpen_ = false;
+    std::optional<std::size_t> menuHighlight_;
+    std::optional<std::string> selectHighlight_;
     bool historyOpen_ = false;
     std::optional<WindowSize> windowSize_;
     Effects pending_;  // collects the effects of the event being handled

@@ -68,6 +68,13 @@ Result keyEvent(const Json& event, const Json& key) {
     if (const Json* focus = member(event, "focus")) {
         if (auto error = readField(*focus, press.focus)) return *error;
     }
+    if (const Json* dropDown = member(event, "dropDown"); dropDown && !dropDown->is_null()) {
+        if (!dropDown->is_string() || longerThan(*dropDown, kMaxWordBytes))
+            return "a key's \"dropDown\" must be a drop-down's name";
+        press.dropDown = dropDownFromName(dropDown->get<std::string>());
+        if (!press.dropDown) return "unknown drop-down \"" + dropDown->get<std::string>() + "\"";
+        if (press.focus) return "a key has one focus: a field or a drop-down";
+    }
     return press;
 }
 

@@ -38,11 +38,16 @@ struct HistoryClick {
     std::size_t index = 0;  // 0 is the newest entry
 };
 
-// key: the typed character, or "Enter", "Escape", "Backspace". focus: the graphing field holding the
-// keyboard focus when the key was pressed.
+// The drop-downs the keyboard opens and moves through: the main menu and the converter's select boxes.
+enum class DropDown { MainMenu, Category, From, To };
+
+// key: the typed character, or "Enter", "Escape", "Backspace", "Tab", "ArrowDown", "ArrowUp", "Home",
+// "End". focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
+// drop-down holding it instead (its box, or an item of its open menu).
 struct KeyPress {
     std::string key;
     std::optional<GraphField> focus;
+    std::optional<DropDown> dropDown = std::nullopt;
 };
 
 // A graphing field took the keyboard focus, or (no field) the focus left the graphing fields.

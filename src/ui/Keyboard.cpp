@@ -6,7 +6,10 @@ namespace vantrel {
 
 const WithholdingTable& withholdingTable() {
     // "=" calculates like Enter, so a focused graphing field never receives it as text.
-    static const WithholdingTable table{{"Enter", "=", "Escape"}, {"/", "*", "-", "+", "^", "Backspace"}};
+    // Space would press the focused box as a button, and the arrows would scroll the page.
+    static const WithholdingTable table{{"Enter", "=", "Escape"},
+                                        {"/", "*", "-", "+", "^", "Backspace"},
+                                        {" ", "ArrowDown", "ArrowUp", "Home", "End"}};
     return table;
 }
 

@@ -15,6 +15,8 @@ namespace vantrel {
 struct WithholdingTable {
     std::vector<std::string> always;            // "Enter", "=", "Escape"
     std::vector<std::string> whenNoFieldFocus;  // "/", "*", "-", "+", "^", "Backspace"
+    // The keys a drop-down takes while it holds the focus; Enter and Escape are withheld anyway.
+    std::vector<std::string> whenDropDownFocus;  // " ", "ArrowDown", "ArrowUp", "Home", "End"
 };
 const WithholdingTable& withholdingTable();
 

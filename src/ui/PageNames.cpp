@@ -22,6 +22,13 @@ constexpr std::array<std::pair<SelectBox, std::string_view>, 3> kSelectBoxNames{
     {SelectBox::To, "to"},
 }};
 
+constexpr std::array<std::pair<DropDown, std::string_view>, 4> kDropDownNames{{
+    {DropDown::MainMenu, "menu"},
+    {DropDown::Category, "category"},
+    {DropDown::From, "from"},
+    {DropDown::To, "to"},
+}};
+
 }  // namespace
 
 std::string_view graphFieldId(GraphField field) {
@@ -45,6 +52,18 @@ std::string_view selectBoxName(SelectBox box) {
 std::optional<SelectBox> selectBoxFromName(std::string_view name) {
     for (const auto& [b, n] : kSelectBoxNames)
         if (n == name) return b;
+    return std::nullopt;
+}
+
+std::string_view dropDownName(DropDown dropDown) {
+    for (const auto& [d, name] : kDropDownNames)
+        if (d == dropDown) return name;
+    return "menu";
+}
+
+std::optional<DropDown> dropDownFromName(std::string_view name) {
+    for (const auto& [d, n] : kDropDownNames)
+        if (n == name) return d;
     return std::nullopt;
 }
 

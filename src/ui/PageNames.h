@@ -9,6 +9,7 @@
 #include "engines/GraphView.h"
 #include "engines/ProgEngine.h"
 #include "engines/state.h"
+#include "ui/Events.h"
 
 // The page's names for what the engines state: element ids, class names and the words the snapshot
 // and the events use. The engines know none of these; the page spells them once more in web/names.js.
@@ -21,6 +22,10 @@ std::optional<GraphField> graphFieldFromId(std::string_view id);
 // "category", "from", "to".
 std::string_view selectBoxName(SelectBox box);
 std::optional<SelectBox> selectBoxFromName(std::string_view name);
+
+// "menu", "category", "from", "to".
+std::string_view dropDownName(DropDown dropDown);
+std::optional<DropDown> dropDownFromName(std::string_view name);
 
 // The ids of Programming mode's controls that carry the active mark, in their order on the controls
 // row: "btnCharAscii", "btnCharUnicode", "btnToggleBin", "btnBase8", "btnBase10", "btnBase16".

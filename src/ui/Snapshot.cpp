@@ -44,6 +44,7 @@ Json convertJson(const CalculatorModel& model) {
         {"toMenu", view.toMenu},
         {"openMenu", selectBoxJson(view.openMenu)},
         {"raisedBox", selectBoxJson(view.raisedBox)},
+        {"highlight", model.selectHighlight() ? Json(*model.selectHighlight()) : Json(nullptr)},
         {"inText", view.inText},
         {"outText", view.outText},
         {"labels", Json::array({view.inLabel, view.outLabel})},
@@ -138,6 +139,7 @@ Json viewJson(const CalculatorModel& model) {
         {"input", model.state().input},
         {"display", model.display()},
         {"menuOpen", model.menuOpen()},
+        {"menuHighlight", model.menuHighlight() ? Json(*model.menuHighlight()) : Json(nullptr)},
         {"historyOpen", model.historyOpen()},
         {"windowSize", size ? Json{size->width, size->height} : Json(nullptr)},
         {"memory", memory ? Json(*memory) : Json(nullptr)},
@@ -148,15 +150,17 @@ Json viewJson(const CalculatorModel& model) {
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
         {"keyWithholding",
-         {{"always", withholding.always}, {"whenNoFieldFocus", withholding.whenNoFieldFocus}}},
+         {{"always", withholding.always},
+          {"whenNoFieldFocus", withholding.whenNoFieldFocus},
+          {"whenDropDownFocus", withholding.whenDropDownFocus}}},
     };
 }
 
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
     Json view = viewJson(model);
     Json snapshot;
-    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "historyOpen",
-                             "windowSize", "memory", "second", "angleUnit", "keepHistory"})
+    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight",
+                             "historyOpen", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
         snapshot[name] = std::move(view[name]);
     snapshot["effects"] = effectsJson(effects);
     snapshot["withheld"] = effects.withheld;

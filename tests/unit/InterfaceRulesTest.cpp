@@ -1,6 +1,7 @@
 // The interface's pure rules: window sizes and the keyboard.
 #include <gtest/gtest.h>
 
+#include "ui/DropDownKeys.h"
 #include "ui/Keyboard.h"
 #include "ui/WindowSize.h"
 
@@ -93,4 +94,50 @@ TEST(Keyboard, ValidityInBase) {
     EXPECT_FALSE(isValidInBase("A", 10));
     EXPECT_TRUE(isValidInBase("FF", 16));
     EXPECT_FALSE(isValidInBase("G", 16));
+}
+
+// The main menu and the select boxes under the keyboard: seven items, the third chosen.
+TEST(Keyboard, DropDownSteps) {
+    using Kind = DropDownStep::Kind;
+    const DropDownState closed{false, std::nullopt, 2, 7};
+    const DropDownState clicked{true, std::nullopt, 2, 7};  // opened by a click
+    const auto at = [](std::size_t index) { return DropDownState{true, index, 2, 7}; };
+    struct Case {
+        const char* key;
+        DropDownState state;
+        std::optional<DropDownStep> expected;
+    };
+    const Case cases[] = {
+        {"Enter", closed, DropDownStep{Kind::Open, 2}},
+        {" ", closed, DropDownStep{Kind::Open, 2}},
+        {"ArrowDown", closed, DropDownStep{Kind::Open, 2}},
+        {"ArrowUp", closed, DropDownStep{Kind::Open, 2}},
+        {"Home", closed, DropDownStep{Kind::Open, 0}},
+        {"End", closed, DropDownStep{Kind::Open, 6}},
+        {"Escape", closed, std::nullopt},
+        {"Tab", closed, std::nullopt},
+        {"7", closed, std::nullopt},
+        {"ArrowDown", at(3), DropDownStep{Kind::Highlight, 4}},
+        {"ArrowDown", at(6), DropDownStep{Kind::Highlight, 6}},
+        {"ArrowUp", at(3), DropDownStep{Kind::Highlight, 2}},
+        {"ArrowUp", at(0), DropDownStep{Kind::Highlight, 0}},
+        {"Home", at(3), DropDownStep{Kind::Highlight, 0}},
+        {"End", at(3), DropDownStep{Kind::Highlight, 6}},
+        {"ArrowDown", clicked, DropDownStep{Kind::Highlight, 2}},
+        {"Enter", at(4), DropDownStep{Kind::Choose, 4}},
+        {" ", at(4), DropDownStep{Kind::Choose, 4}},
+        {"Enter", clicked, DropDownStep{Kind::Close, 0}},
+        {"Escape", at(4), DropDownStep{Kind::Close, 0}},
+        {"Tab", at(4), DropDownStep{Kind::Leave, 0}},
+        {"7", at(4), std::nullopt},
+        {"Enter", DropDownState{true, std::nullopt, 0, 0}, DropDownStep{Kind::Close, 0}},  // an empty menu
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(dropDownKey(c.key, c.state), c.expected)
+            << c.key << (c.state.open ? " open" : " closed") << " at " << c.state.highlight.value_or(99);
+    // The page withholds these keys on a drop-down before the model sees them: each must do something there.
+    for (const std::string& key : withholdingTable().whenDropDownFocus) {
+        EXPECT_TRUE(dropDownKey(key, closed)) << key;
+        EXPECT_TRUE(dropDownKey(key, at(3))) << key;
+    }
 }

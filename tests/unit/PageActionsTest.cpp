@@ -2,12 +2,14 @@
 // data-value outside its action's type would be a dead key, and here it is a failing test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "ui/CalculatorModel.h"
+#include "ui/MainMenu.h"
 
 using namespace vantrel;
 
@@ -88,4 +90,19 @@ TEST(PageActions, EveryElementActionIsReadAndRunInEveryMode) {
     // Every action of the table is carried by some element (the keyboard's are also on the keys).
     for (const ActionRow& row : actionTable())
         EXPECT_TRUE(used.contains(std::string(row.wireName))) << row.wireName << " is on no element";
+}
+
+// The keyboard moves through the main menu by place: the page's menu must list the model's items in order.
+TEST(PageActions, MainMenuItemsInThePagesOrder) {
+    const auto actions = pageActions();
+    const auto first =
+        std::find_if(actions.begin(), actions.end(), [](const auto& a) { return a.action == "setMode"; });
+    const auto items = mainMenuItems();
+    ASSERT_GE(actions.end() - first, static_cast<std::ptrdiff_t>(items.size()));
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const PageAction& page = first[static_cast<std::ptrdiff_t>(i)];
+        EXPECT_EQ(describeAction(std::get<Action>(readAction(page.action, page.value))),
+                  describeAction(items[i]))
+            << "item " << i;
+    }
 }

@@ -3,9 +3,10 @@
 found on the bus, every key has a name that says what it does, the key named "Seven" is activated
 through AT-SPI and the display's accessible text reads "7"; the display is a live region, and the mode
 menu, the programmer controls, the select boxes and the History panel expose their roles and states.
-Runs the shipped program on a private display with its own session bus (which starts the accessibility
-bus). Then, in the test shell, the key that Tab reaches shows the keyboard focus mark. Each part is a
-named scenario that passes or fails on its own.
+The mode menu and a select box are worked with real key presses (xdotool) once the screen reader has put
+the focus on their box. Runs the shipped program on a private display with its own session bus (which
+starts the accessibility bus). Then, in the test shell, Tab reaches the menu box and then the first key,
+each showing the keyboard focus mark. Each part is a named scenario that passes or fails on its own.
 Needs the system's Python with pyatspi.
 Usage: accessibility_test.py PATH/TO/vantrel-calc PATH/TO/vantrel-calc-testshell"""
 import os
@@ -21,6 +22,11 @@ KEY_NAMES = {
     'Percent', 'Divide', 'Multiply', 'Subtract', 'Add', 'Change sign', 'Decimal point', 'Equals', 'Square',
     'Square root', 'Pi', 'Open parenthesis', 'Close parenthesis', 'Sine', 'Natural logarithm', 'Memory clear',
 }
+# The main menu: the modes are radio items (the current one checked), History and Keep History check items.
+MENU_ITEMS = [('Basic', 'radio menu item'), ('Scientific', 'radio menu item'), ('Programming', 'radio menu item'),
+              ('Graphing', 'radio menu item'), ('Convert', 'radio menu item'), ('History', 'check menu item'),
+              ('Keep History', 'check menu item')]
+MENU_ITEM_ROLES = {role for _, role in MENU_ITEMS}
 
 
 def main():
@@ -36,9 +42,11 @@ def main():
             run_scenarios([
                 ('the program and its page are on the accessibility bus', on_the_bus),
                 ('keys are activated by name and the display reads them', keys_by_name),
+                ('the mode menu from the keyboard: expanded state and the checked mode', menu_from_keyboard),
                 ('the mode menu, and every key has a name', mode_menu_and_key_names),
                 ('the base controls are toggle buttons', base_controls),
                 ('the category box opens a list box', category_box),
+                ('a select box from the keyboard', select_from_keyboard),
                 ('the History panel and its entries', history_panel),
             ], ScreenReader(pyatspi, desktop))
         finally:
@@ -52,9 +60,13 @@ def keyboard_focus(scenario, test_shell):
     with Desktop(test_shell) as desktop:
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
-        desktop.xdotool('key', 'Tab')
         focus = page.focus_mark
-        scenario.check('Tab puts the keyboard focus on the first key, and its mark shows',
+        desktop.xdotool('key', 'Tab')
+        scenario.check('Tab puts the keyboard focus on the menu box, and its mark shows in white on the title bar',
+                       wait_for(lambda: focus() == ['Menu', True, 'dotted', 'rgb(255, 255, 255)', '2px'], 10.0),
+                       focus())
+        desktop.xdotool('key', 'Tab')
+        scenario.check('the next Tab reaches the first key, and its mark shows',
                        wait_for(lambda: focus()[:3] == ['Backspace', True, 'dotted'], 10.0), focus())
         scenario.check('the mark is black and 2 pixels wide', focus()[3:] == ['rgb(0, 0, 0)', '2px'], focus())
 
@@ -93,10 +105,31 @@ class ScreenReader:
     def text(accessible):
         return accessible.queryText().getText(0, -1)
 
+    def menu_item(self, name):
+        return self.pyatspi.findDescendant(self.document,
+                                           lambda a: a.name == name and a.getRoleName() in MENU_ITEM_ROLES)
+
     def choose_from_menu(self, item):
         self.activate(self.find('Menu'))
-        wait_for(lambda: self.find(item, 'menu item') is not None, 10.0)
-        self.activate(self.find(item, 'menu item'))
+        wait_for(lambda: self.menu_item(item) is not None, 10.0)
+        self.activate(self.menu_item(item))
+
+    def focused(self):
+        """The name and role of the page's element that holds the keyboard focus."""
+        found = self.pyatspi.findDescendant(
+            self.document, lambda a: a.getRoleName() != 'document web' and self.pyatspi.STATE_FOCUSED in
+            a.getState().getStates())
+        return found and (found.name, found.getRoleName())
+
+    def focus_on(self, accessible):
+        """Moves the keyboard focus as a screen reader does; the keys pressed next go there."""
+        accessible.queryComponent().grabFocus()
+        return wait_for(lambda: 'focused' in self.states(accessible), 10.0)
+
+    def keys(self, *keys):
+        """Real key presses. The model takes them in order and owns the open menu and its highlight, so a
+        key does not wait for the one before it to be drawn."""
+        self.desktop.xdotool('key', *keys)
 
 
 def on_the_bus(scenario, reader):
@@ -124,15 +157,47 @@ def keys_by_name(scenario, reader):
                    reader.text(reader.display))
 
 
+def menu_from_keyboard(scenario, reader):
+    states, keys = reader.states, reader.keys
+    menu = reader.find('Menu', 'push button')
+    scenario.check('the menu box is a button that expands, collapsed', menu is not None and
+                   'expandable' in states(menu) and 'expanded' not in states(menu), menu and states(menu))
+    scenario.check('the screen reader puts the focus on it', reader.focus_on(menu), reader.focused())
+    keys('Return')
+    scenario.check('Enter expands it, and the focus is on the current mode, checked', wait_for(
+        lambda: 'expanded' in states(menu) and reader.focused() == ('Basic', 'radio menu item'), 10.0),
+        (states(menu), reader.focused()))
+    scenario.check('only the current mode is checked', [name for name, _ in MENU_ITEMS if reader.menu_item(name) and
+                                                         'checked' in states(reader.menu_item(name))] == ['Basic'])
+    keys('Down', 'Down')
+    scenario.check('the arrow keys move the focus through the items',
+                   wait_for(lambda: reader.focused() == ('Programming', 'radio menu item'), 10.0), reader.focused())
+    keys('Escape')
+    scenario.check('Escape collapses it and gives the focus back to the box', wait_for(
+        lambda: 'expanded' not in states(menu) and reader.focused() == ('Menu', 'push button'), 10.0),
+        (states(menu), reader.focused()))
+    scenario.check('and clears nothing', reader.text(reader.display) == '42', reader.text(reader.display))
+    keys('Return', 'Down', 'Return')
+    scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is back on the box',
+                   wait_for(lambda: reader.find('Square root', 'push button') is not None and
+                            reader.focused() == ('Menu', 'push button'), 10.0), reader.focused())
+    keys('space')
+    scenario.check('Space expands it again, with Scientific now checked', wait_for(
+        lambda: reader.focused() == ('Scientific', 'radio menu item') and
+        'checked' in states(reader.menu_item('Scientific')) and 'checked' not in states(reader.menu_item('Basic')),
+        10.0), reader.focused())
+    keys('Escape')
+    wait_for(lambda: 'expanded' not in states(menu), 10.0)
+
+
 def mode_menu_and_key_names(scenario, reader):
     menu = reader.find('Menu')
-    scenario.check('the menu box is a button with a pop-up', menu is not None and 'has popup' in reader.states(menu),
-                   menu and (menu.getRoleName(), reader.states(menu)))
     reader.activate(menu)
-    items = lambda: [a.name for a in reader.find_all('menu item')]
-    scenario.check('its menu opens with the five modes and History as menu items', wait_for(
-        lambda: items() == ['Basic', 'Scientific', 'Programming', 'Graphing', 'Convert', 'History'], 10.0), items())
-    reader.activate(reader.find('Scientific', 'menu item'))
+    items = lambda: [(a.name, a.getRoleName()) for a in reader.pyatspi.findAllDescendants(
+        reader.document, lambda a: a.getRoleName() in MENU_ITEM_ROLES)]
+    scenario.check('a click expands the menu with the five modes, History and Keep History',
+                   wait_for(lambda: items() == MENU_ITEMS and 'expanded' in reader.states(menu), 10.0), items())
+    reader.activate(reader.menu_item('Scientific'))
     button_names = lambda: {a.name for a in reader.find_all('push button')}
     scenario.check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= button_names(), 10.0),
                    KEY_NAMES - button_names())
@@ -155,21 +220,51 @@ def category_box(scenario, reader):
     reader.choose_from_menu('Convert')
     wait_for(lambda: reader.find('Category', 'combo box') is not None, 10.0)
     category = reader.find('Category', 'combo box')
-    scenario.check('the category box is a pop-up with a name',
-                   category is not None and 'has popup' in reader.states(category))
-    reader.activate(category)
+    scenario.check('the category box is a collapsed combo box with a pop-up', category is not None and
+                   {'has popup', 'expandable'} <= reader.states(category) and
+                   'expanded' not in reader.states(category), category and reader.states(category))
+    # A combo box has no AT-SPI action in WebKitGTK: a screen reader opens it with the keyboard.
+    reader.focus_on(category)
+    reader.keys('Return')
 
     def category_options():
         listbox = reader.find('Category', 'list box')
         return [listbox.getChildAtIndex(i).name for i in range(listbox.childCount)] if listbox else []
-    scenario.check('it opens a list box of the fourteen categories',
-                   wait_for(lambda: len(category_options()) == 14, 10.0), category_options())
+    scenario.check('Enter opens a list box of the fourteen categories',
+                   wait_for(lambda: len(category_options()) == 14 and 'expanded' in reader.states(category), 10.0),
+                   category_options())
+    scenario.check('the focus is on the current category, which is the selected option', wait_for(
+        lambda: reader.focused() == ('Length', 'list item') and 'selected' in reader.states(reader.find('Length')),
+        10.0), reader.focused())
+
+
+def select_from_keyboard(scenario, reader):
+    states, keys = reader.states, reader.keys
+    category = reader.find('Category', 'combo box')
+    keys('Escape')
+    scenario.check('Escape collapses the open category box, and its box keeps the focus', wait_for(
+        lambda: 'expanded' not in states(category) and reader.focused() == ('Category', 'combo box'), 10.0),
+        (states(category), reader.focused()))
+    keys('space', 'Down', 'Return')
+    scenario.check('Space, Down and Enter choose Power: the box collapses, reads "Power", keeps the focus', wait_for(
+        lambda: 'expanded' not in states(category) and reader.text(category) == 'Power' and
+        reader.focused() == ('Category', 'combo box'), 10.0), (reader.text(category), reader.focused()))
+    to_unit = reader.find('To unit', 'combo box')
+    reader.focus_on(to_unit)
+    keys('alt+Down', 'Home', 'Return')
+    scenario.check('Alt+Down, Home and Enter choose the first unit of the to-unit box, HP',
+                   wait_for(lambda: reader.text(to_unit) == 'HP', 10.0), reader.text(to_unit))
 
 
 def history_panel(scenario, reader):
     reader.choose_from_menu('History')
     scenario.check('the History panel is a landmark named History', wait_for(
         lambda: reader.find('History', 'landmark') is not None, 10.0))
+    reader.activate(reader.find('Menu', 'push button'))
+    scenario.check('while it is shown, its menu item is checked', wait_for(
+        lambda: reader.menu_item('History') is not None and 'checked' in reader.states(reader.menu_item('History')),
+        10.0))
+    reader.activate(reader.find('Menu', 'push button'))
     entries = reader.find('History entries', 'list box')
     scenario.check('its entries are a list box holding the calculation',
                    entries is not None and entries.childCount >= 1 and

@@ -27,9 +27,9 @@ GdkPixbuf* iconPixbuf(const IconImage& icon) {
 WebKitSettings* pageSettings(const WindowSettings& settings) {
     WebKitSettings* page = webkit_settings_new();
     // Without compositing: the page is small and still, and WebKit's composited path renders through
-    // OpenGL, which on a machine without a GPU is Mesa's software renderer: the window takes about three
-    // times as long to appear and the program weighs half as much again. What the plain path gets wrong on
-    // a transparent page (old pixels where the drawing shrank) ShrinkRepaint mends.
+    // OpenGL, which on a machine without a GPU is Mesa's software renderer: there the page takes about twice
+    // as long to be drawn, with nearly three times the CPU time and a quarter more memory. What the plain
+    // path gets wrong on a transparent page (old pixels where the drawing shrank) ShrinkRepaint mends.
     webkit_settings_set_hardware_acceleration_policy(page, WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
     webkit_settings_set_enable_javascript(page, TRUE);
     webkit_settings_set_javascript_can_open_windows_automatically(page, FALSE);

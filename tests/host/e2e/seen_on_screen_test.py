@@ -117,7 +117,7 @@ def check_space_bar(scenario, desktop, background):
     focused = page.focused_tag()
     scenario.check('a clicked key does not take the focus', focused != 'BUTTON', focused)
 
-    keys(desktop, 'Tab', 'Tab')  # the menu box on the title bar, then the first key
+    keys(desktop, 'Tab', 'Tab', 'Tab', 'Tab')  # the title bar's close, minimise and menu boxes, then the first key
     mark = [page.focused_tag()] + page.focus_mark()[2:4]
     if mark[0] == 'BUTTON':
         scenario.check('a key reached with Tab shows a dotted black focus mark',

@@ -82,8 +82,14 @@ document.addEventListener('click', (event) => {
 document.addEventListener('mousedown', (event) => {
   const target = event.target;
   if (!(target instanceof Element)) return;
-  // A press on the History list's scroll bar must still drag it.
-  if (target.id === HISTORY_LIST && event.offsetX >= target.clientWidth) return;
+  if (target.id === HISTORY_LIST && event.offsetX >= target.clientWidth) {
+    // A press on the History list's scroll bar must still drag it, but leaves the keyboard where a click
+    // leaves it: the focus the press gives the list is taken back at once.
+    const giveBack = () => target.blur();
+    target.addEventListener('focus', giveBack, {once: true});
+    setTimeout(() => target.removeEventListener('focus', giveBack), 0);
+    return;
+  }
   if (target.closest('button, [data-action], [tabindex]')) event.preventDefault();
 });
 

@@ -1,14 +1,15 @@
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
-import {GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU, MENU_TOGGLE, SELECT_BOX_CLASS,
-        SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
+import {controlNameOf, GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
+        MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
 
 // Which keys to keep from the fields and the host; the model hands the page its table once, since the
 // decision has to be made here, synchronously, while the key event is still being dispatched.
-let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: [], whenDropDownFocus: []};
+let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: [], whenDropDownFocus: [],
+                   whenControlFocus: {}};
 
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();
@@ -39,7 +40,13 @@ const focusedDropDown = () => {
   return (box && selectBoxNameOf(box.id)) ?? null;
 };
 
-// Keys that only a drop-down takes; the others reach the model wherever the focus is.
+// The window's box or the History list holding the keyboard focus, by the name the model knows it by.
+const focusedControl = () => {
+  const active = document.activeElement;
+  return active instanceof Element ? controlNameOf(active) : null;
+};
+
+// Keys that only a drop-down or a control takes; the others reach the model wherever the focus is.
 const NAVIGATION_KEYS = ['Tab', 'ArrowDown', 'ArrowUp', 'Home', 'End'];
 
 document.addEventListener('click', (event) => {
@@ -73,9 +80,17 @@ document.addEventListener('click', (event) => {
 // the Space bar, a select box that kept it would take Enter from "=", and a graphing field keeps it while
 // the keypad types into it.
 document.addEventListener('mousedown', (event) => {
-  if (event.target instanceof Element && event.target.closest('button, [data-action], [tabindex]')) {
-    event.preventDefault();
+  const target = event.target;
+  if (!(target instanceof Element)) return;
+  if (target.id === HISTORY_LIST && event.offsetX >= target.clientWidth) {
+    // A press on the History list's scroll bar must still drag it, but leaves the keyboard where a click
+    // leaves it: the focus the press gives the list is taken back at once.
+    const giveBack = () => target.blur();
+    target.addEventListener('focus', giveBack, {once: true});
+    setTimeout(() => target.removeEventListener('focus', giveBack), 0);
+    return;
   }
+  if (target.closest('button, [data-action], [tabindex]')) event.preventDefault();
 });
 
 // Ctrl+C and Ctrl+V copy and paste the calculator's own text; a focused graphing field keeps its own
@@ -93,14 +108,18 @@ document.addEventListener('keydown', (event) => {
   }
   const field = focusedField();
   const dropDown = field === null ? focusedDropDown() : null;
-  const named = ['Enter', 'Escape', 'Backspace'].includes(key) || (dropDown !== null && NAVIGATION_KEYS.includes(key));
+  const control = field === null && dropDown === null ? focusedControl() : null;
+  const named = ['Enter', 'Escape', 'Backspace'].includes(key) ||
+      ((dropDown !== null || control !== null) && NAVIGATION_KEYS.includes(key));
   if (key.length !== 1 && !named && !/^.$/u.test(key)) return;
   if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key)) ||
-      (dropDown !== null && withholding.whenDropDownFocus.includes(key))) {
+      (dropDown !== null && withholding.whenDropDownFocus.includes(key)) ||
+      (control !== null && (withholding.whenControlFocus[control] ?? []).includes(key))) {
     event.preventDefault();
   }
   if (field !== null) send({key, focus: field});
   else if (dropDown !== null) send({key, dropDown});
+  else if (control !== null) send({key, control});
   else send({key});
 });
 

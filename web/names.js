@@ -11,6 +11,13 @@ export const SELECT_BOXES = {category: 'convCategoryBox', from: 'convFromBox', t
 export const selectBoxNameOf = (id) =>
   Object.keys(SELECT_BOXES).find((name) => SELECT_BOXES[name] === id);
 
+// The other controls that take the keyboard focus, by the name the keys give them: the window's boxes and
+// the History list (whose entries hold the focus for it while the keyboard moves through them).
+export const CONTROLS = {close: 'closeBox', minimize: 'minimizeBox', closeHistory: 'historyCloseBox',
+                         historyList: 'historyList'};
+export const controlNameOf = (element) =>
+  Object.keys(CONTROLS).find((name) => element.closest(`#${CONTROLS[name]}`) !== null) ?? null;
+
 // Programming mode's controls that can carry the active mark (the snapshot lists the marked ones).
 export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase8', 'btnBase10',
                               'btnBase16'];

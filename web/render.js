@@ -189,6 +189,7 @@ function drawHistoryEdit({start, remove, insert}) {
     const entry = element('div', HISTORY_ENTRY_CLASS, shown);
     entry.setAttribute('role', 'option');
     entry.setAttribute('aria-selected', 'false');
+    entry.tabIndex = -1;  // the keyboard's highlight holds the focus on it
     fragment.appendChild(entry);
   }
   list.insertBefore(fragment, list.children[start] ?? null);
@@ -206,6 +207,26 @@ function drawHistorySelection(index) {
   }
 }
 
+// The History entry the keyboard has reached, as the model last said. It is marked and holds the focus, so
+// a screen reader follows it; when the highlight goes while the focus is in the list (Escape, a restore,
+// a click elsewhere), the focus leaves the list and the keys are the calculator's again.
+let historyHighlight = null;
+
+function drawHistoryHighlight() {
+  const list = byId(HISTORY_LIST);
+  const highlighted = historyHighlight === null ? null : list.children[historyHighlight] ?? null;
+  for (const marked of list.querySelectorAll(`.${HIGHLIGHT_CLASS}`)) {
+    if (marked !== highlighted) marked.classList.remove(HIGHLIGHT_CLASS);
+  }
+  if (highlighted) {
+    highlighted.classList.add(HIGHLIGHT_CLASS);
+    if (document.activeElement !== highlighted) highlighted.focus();
+    highlighted.scrollIntoView({block: 'nearest'});
+  } else if (list.contains(document.activeElement)) {
+    document.activeElement.blur();
+  }
+}
+
 export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
   if ('calcWindowClass' in changed) byId(CALC_WINDOW).className = changed.calcWindowClass;
@@ -218,7 +239,11 @@ export function render(update, fieldIsBeingEdited) {
   if ('menuHighlight' in changed) mainMenu.highlight = changed.menuHighlight;
   if ('menuOpen' in changed || 'menuHighlight' in changed) drawMainMenu();
   if ('historyOpen' in changed) {
-    byId(HISTORY_PANEL).classList.toggle('open', changed.historyOpen);
+    // A panel closed while the focus is in it (its "<" box from the keyboard) hands the focus to the menu
+    // box, which opens it again, rather than to nowhere.
+    const panel = byId(HISTORY_PANEL);
+    if (!changed.historyOpen && panel.contains(document.activeElement)) byId(MENU_TOGGLE).focus();
+    panel.classList.toggle('open', changed.historyOpen);
     byId(HISTORY_ITEM).setAttribute('aria-checked', String(changed.historyOpen));
   }
   if ('memory' in changed) byId(MEMORY_MARK).classList.toggle('hidden', changed.memory === null);
@@ -230,6 +255,8 @@ export function render(update, fieldIsBeingEdited) {
   if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);
   if (update.historyEdit) drawHistoryEdit(update.historyEdit);
   if ('historySelected' in update) drawHistorySelection(update.historySelected);
+  if ('historyHighlight' in changed) historyHighlight = changed.historyHighlight;
+  if ('historyHighlight' in changed || update.historyEdit) drawHistoryHighlight();
   // The model's diagnostics belong in this page's console, and nowhere else.
   for (const line of update.effects.console) console.error(line);
 }

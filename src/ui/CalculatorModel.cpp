@@ -39,10 +39,23 @@ void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) 
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
     std::visit(Overloaded{
-                   [this](const ActionClick& e) { onActionClick(e); },
-                   [this](const EmptyClick& e) { onEmptyClick(e); },
-                   [this](const SelectClick& e) { onSelectClick(e); },
-                   [this](const HistoryClick& e) { history_.select(e.index); },
+                   // The pointer elsewhere ends the keyboard's way through the History list.
+                   [this](const ActionClick& e) {
+                       historyHighlight_.reset();
+                       onActionClick(e);
+                   },
+                   [this](const EmptyClick& e) {
+                       historyHighlight_.reset();
+                       onEmptyClick(e);
+                   },
+                   [this](const SelectClick& e) {
+                       historyHighlight_.reset();
+                       onSelectClick(e);
+                   },
+                   [this](const HistoryClick& e) {
+                       history_.select(e.index);
+                       moveHistoryHighlightTo(e.index);
+                   },
                    [this](const KeyPress& e) { onKeyPress(e); },
                    [this](const FieldFocus& e) {
                        if (e.field)
@@ -111,7 +124,13 @@ void CalculatorModel::onSelectClick(const SelectClick& click) {
 }
 
 void CalculatorModel::onKeyPress(const KeyPress& key) {
+    // A key from anywhere but the History list means the focus has left it.
+    if (key.control != Control::HistoryList) historyHighlight_.reset();
     if (key.dropDown && onDropDownKey(key.key, *key.dropDown)) {
+        graph_.blurField();
+        return;
+    }
+    if (key.control && onControlKey(key.key, *key.control)) {
         graph_.blurField();
         return;
     }

@@ -45,6 +45,8 @@ class CalculatorModel {
     // The item of the open select menu the keyboard has reached: a category key or a unit code.
     const std::optional<std::string>& selectHighlight() const { return selectHighlight_; }
     bool historyOpen() const { return historyOpen_; }
+    // The History entry the keyboard has reached (0 = newest), while the History list holds the focus.
+    std::optional<std::size_t> historyHighlight() const;
     bool keepHistory() const { return keepHistory_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }
     // The letter keys refuse clicks outside base 16: such a click does nothing at all.
@@ -62,8 +64,14 @@ class CalculatorModel {
     void stepSelect(SelectBox box, const DropDownStep& step);
     // The values of a select box's items, in menu order: category keys or unit codes.
     std::vector<std::string> selectItems(SelectBox box) const;
-    // A closed menu has nothing highlighted, whatever closed it.
+    // A closed menu, or a hidden History list, has nothing highlighted, whatever closed it.
     void forgetClosedHighlights();
+    // A key on a title-bar box, the History panel's close box or the History list: true when the control
+    // took it (CalculatorModelControls.cpp).
+    bool onControlKey(const std::string& key, Control control);
+    bool onHistoryListKey(const std::string& key);
+    // A click on an entry while the keyboard moves through the list takes the highlight along.
+    void moveHistoryHighlightTo(std::size_t index);
     void onRatesOutcome(const RatesOutcome& outcome);
     // The text a copy takes: the selected history entry's, else the OUT row's number in Convert mode,
     // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
@@ -94,6 +102,8 @@ class CalculatorModel {
     std::optional<std::size_t> menuHighlight_;
     std::optional<std::string> selectHighlight_;
     bool historyOpen_ = false;
+    // The id of the History entry the keyboard has reached: it stays on that entry as others come and go.
+    std::optional<std::uint64_t> historyHighlight_;
     std::optional<WindowSize> windowSize_;
     Effects pending_;  // collects the effects of the event being handled
     bool started_ = false;

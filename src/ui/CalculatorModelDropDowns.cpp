@@ -118,6 +118,8 @@ std::vector<std::string> CalculatorModel::selectItems(SelectBox box) const {
 void CalculatorModel::forgetClosedHighlights() {
     if (!menuOpen_) menuHighlight_.reset();
     if (!convert_.view().openMenu) selectHighlight_.reset();
+    // A hidden list, or an entry deleted, leaves nothing highlighted.
+    if (!historyOpen_ || !historyHighlight()) historyHighlight_.reset();
 }
 
 }  // namespace vantrel

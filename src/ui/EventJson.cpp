@@ -75,6 +75,13 @@ Result keyEvent(const Json& event, const Json& key) {
         if (!press.dropDown) return "unknown drop-down \"" + dropDown->get<std::string>() + "\"";
         if (press.focus) return "a key has one focus: a field or a drop-down";
     }
+    if (const Json* control = member(event, "control"); control && !control->is_null()) {
+        if (!control->is_string() || longerThan(*control, kMaxWordBytes))
+            return "a key's \"control\" must be a control's name";
+        press.control = controlFromName(control->get<std::string>());
+        if (!press.control) return "unknown control \"" + control->get<std::string>() + "\"";
+        if (press.focus || press.dropDown) return "a key has one focus: a field, a drop-down or a control";
+    }
     return press;
 }
 

@@ -10,7 +10,8 @@ namespace vantrel {
 
 // Reads one event written as JSON, as the page and the headless driver send them:
 //   {"click": {"action": "append", "value": "7", "inHistory": false}}, {"click": null, "inHistory": true}
-//   {"key": "Enter", "focus": "gXMin"}, {"key": "ArrowDown", "dropDown": "category"}, {"focus": "gYMax"},
+//   {"key": "Enter", "focus": "gXMin"}, {"key": "ArrowDown", "dropDown": "category"},
+//   {"key": "Home", "control": "historyList"}, {"focus": "gYMax"},
 //   {"focus": null}
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}

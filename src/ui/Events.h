@@ -41,13 +41,19 @@ struct HistoryClick {
 // The drop-downs the keyboard opens and moves through: the main menu and the converter's select boxes.
 enum class DropDown { MainMenu, Category, From, To };
 
+// The other controls the keyboard reaches: the title bar's close and minimise boxes, the History panel's
+// close box, and the History panel's list of entries.
+enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
+
 // key: the typed character, or "Enter", "Escape", "Backspace", "Tab", "ArrowDown", "ArrowUp", "Home",
 // "End". focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
-// drop-down holding it instead (its box, or an item of its open menu).
+// drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
+// instead (the History list also while one of its entries holds it).
 struct KeyPress {
     std::string key;
     std::optional<GraphField> focus;
     std::optional<DropDown> dropDown = std::nullopt;
+    std::optional<Control> control = std::nullopt;
 };
 
 // A graphing field took the keyboard focus, or (no field) the focus left the graphing fields.

@@ -2,14 +2,21 @@
 
 #include <algorithm>
 
+#include "ui/PageNames.h"
+
 namespace vantrel {
 
 const WithholdingTable& withholdingTable() {
     // "=" calculates like Enter, so a focused graphing field never receives it as text.
     // Space would press the focused box as a button, and the arrows would scroll the page.
-    static const WithholdingTable table{{"Enter", "=", "Escape"},
-                                        {"/", "*", "-", "+", "^", "Backspace"},
-                                        {" ", "ArrowDown", "ArrowUp", "Home", "End"}};
+    static const WithholdingTable table = [] {
+        const std::vector<std::string> moving{" ", "ArrowDown", "ArrowUp", "Home", "End"};
+        WithholdingTable t{{"Enter", "=", "Escape"}, {"/", "*", "-", "+", "^", "Backspace"}, moving, {}};
+        for (const Control box : {Control::CloseBox, Control::MinimizeBox, Control::HistoryCloseBox})
+            t.whenControlFocus[std::string(controlName(box))] = {" "};
+        t.whenControlFocus[std::string(controlName(Control::HistoryList))] = moving;
+        return t;
+    }();
     return table;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ struct WithholdingTable {
     std::vector<std::string> whenNoFieldFocus;  // "/", "*", "-", "+", "^", "Backspace"
     // The keys a drop-down takes while it holds the focus; Enter and Escape are withheld anyway.
     std::vector<std::string> whenDropDownFocus;  // " ", "ArrowDown", "ArrowUp", "Home", "End"
+    // The keys each other control takes while it holds the focus, by the control's name: Space on the
+    // boxes, and the drop-downs' keys on the History list.
+    std::map<std::string, std::vector<std::string>, std::less<>> whenControlFocus;
 };
 const WithholdingTable& withholdingTable();
 

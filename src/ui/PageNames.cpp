@@ -29,6 +29,13 @@ constexpr std::array<std::pair<DropDown, std::string_view>, 4> kDropDownNames{{
     {DropDown::To, "to"},
 }};
 
+constexpr std::array<std::pair<Control, std::string_view>, 4> kControlNames{{
+    {Control::CloseBox, "close"},
+    {Control::MinimizeBox, "minimize"},
+    {Control::HistoryCloseBox, "closeHistory"},
+    {Control::HistoryList, "historyList"},
+}};
+
 }  // namespace
 
 std::string_view graphFieldId(GraphField field) {
@@ -64,6 +71,18 @@ std::string_view dropDownName(DropDown dropDown) {
 std::optional<DropDown> dropDownFromName(std::string_view name) {
     for (const auto& [d, n] : kDropDownNames)
         if (n == name) return d;
+    return std::nullopt;
+}
+
+std::string_view controlName(Control control) {
+    for (const auto& [c, name] : kControlNames)
+        if (c == control) return name;
+    return "historyList";
+}
+
+std::optional<Control> controlFromName(std::string_view name) {
+    for (const auto& [c, n] : kControlNames)
+        if (n == name) return c;
     return std::nullopt;
 }
 

@@ -27,6 +27,10 @@ std::optional<SelectBox> selectBoxFromName(std::string_view name);
 std::string_view dropDownName(DropDown dropDown);
 std::optional<DropDown> dropDownFromName(std::string_view name);
 
+// "close", "minimize", "closeHistory", "historyList".
+std::string_view controlName(Control control);
+std::optional<Control> controlFromName(std::string_view name);
+
 // The ids of Programming mode's controls that carry the active mark, in their order on the controls
 // row: "btnCharAscii", "btnCharUnicode", "btnToggleBin", "btnBase8", "btnBase10", "btnBase16".
 std::vector<std::string_view> progActiveControlIds(const ProgView& view);

@@ -141,6 +141,7 @@ Json viewJson(const CalculatorModel& model) {
         {"menuOpen", model.menuOpen()},
         {"menuHighlight", model.menuHighlight() ? Json(*model.menuHighlight()) : Json(nullptr)},
         {"historyOpen", model.historyOpen()},
+        {"historyHighlight", model.historyHighlight() ? Json(*model.historyHighlight()) : Json(nullptr)},
         {"windowSize", size ? Json{size->width, size->height} : Json(nullptr)},
         {"memory", memory ? Json(*memory) : Json(nullptr)},
         {"second", model.state().second},
@@ -152,15 +153,17 @@ Json viewJson(const CalculatorModel& model) {
         {"keyWithholding",
          {{"always", withholding.always},
           {"whenNoFieldFocus", withholding.whenNoFieldFocus},
-          {"whenDropDownFocus", withholding.whenDropDownFocus}}},
+          {"whenDropDownFocus", withholding.whenDropDownFocus},
+          {"whenControlFocus", withholding.whenControlFocus}}},
     };
 }
 
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
     Json view = viewJson(model);
     Json snapshot;
-    for (const char* name : {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight",
-                             "historyOpen", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
+    for (const char* name :
+         {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight", "historyOpen",
+          "historyHighlight", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
         snapshot[name] = std::move(view[name]);
     snapshot["effects"] = effectsJson(effects);
     snapshot["withheld"] = effects.withheld;

@@ -7,9 +7,9 @@
 namespace vantrel {
 
 // Everything the page shows, plus what the last event asked of the host, as one JSON object:
-// mode, calcWindowClass, input, display, menuOpen, menuHighlight, historyOpen, windowSize, memory, second,
-// angleUnit, keepHistory, effects, withheld, prog, convert, graph, history, keyWithholding. The page draws
-// from this alone.
+// mode, calcWindowClass, input, display, menuOpen, menuHighlight, historyOpen, historyHighlight, windowSize,
+// memory, second, angleUnit, keepHistory, effects, withheld, prog, convert, graph, history, keyWithholding.
+// The page draws from this alone.
 nlohmann::ordered_json snapshotJson(const CalculatorModel& model, const Effects& effects);
 
 nlohmann::ordered_json effectsJson(const Effects& effects);

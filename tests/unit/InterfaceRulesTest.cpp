@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/DropDownKeys.h"
+#include "ui/HistoryListKeys.h"
 #include "ui/Keyboard.h"
 #include "ui/WindowSize.h"
 
@@ -139,5 +140,59 @@ TEST(Keyboard, DropDownSteps) {
     for (const std::string& key : withholdingTable().whenDropDownFocus) {
         EXPECT_TRUE(dropDownKey(key, closed)) << key;
         EXPECT_TRUE(dropDownKey(key, at(3))) << key;
+    }
+}
+
+// The History list under the keyboard: five entries, the fourth (index 3) selected.
+TEST(Keyboard, HistoryListSteps) {
+    using Kind = HistoryListStep::Kind;
+    const HistoryListState reached{std::nullopt, 3, 5};  // reached with Tab, nothing highlighted yet
+    const HistoryListState unselected{std::nullopt, std::nullopt, 5};
+    const HistoryListState empty{std::nullopt, std::nullopt, 0};
+    const auto at = [](std::size_t index) { return HistoryListState{index, 3, 5}; };
+    struct Case {
+        const char* key;
+        HistoryListState state;
+        std::optional<HistoryListStep> expected;
+    };
+    const Case cases[] = {
+        {"ArrowDown", reached, HistoryListStep{Kind::Highlight, 3}},
+        {"ArrowUp", reached, HistoryListStep{Kind::Highlight, 3}},
+        {"Enter", reached, HistoryListStep{Kind::Highlight, 3}},
+        {" ", reached, HistoryListStep{Kind::Highlight, 3}},
+        {"ArrowDown", unselected, HistoryListStep{Kind::Highlight, 0}},
+        {"End", reached, HistoryListStep{Kind::Highlight, 4}},
+        {"Home", reached, HistoryListStep{Kind::Highlight, 0}},
+        {"Escape", reached, std::nullopt},  // AC, as anywhere
+        {"Tab", reached, HistoryListStep{Kind::Leave, 0}},
+        {"7", reached, std::nullopt},
+        {"ArrowDown", at(1), HistoryListStep{Kind::Highlight, 2}},
+        {"ArrowDown", at(4), HistoryListStep{Kind::Highlight, 4}},
+        {"ArrowUp", at(1), HistoryListStep{Kind::Highlight, 0}},
+        {"ArrowUp", at(0), HistoryListStep{Kind::Highlight, 0}},
+        {"End", at(1), HistoryListStep{Kind::Highlight, 4}},
+        {" ", at(1), HistoryListStep{Kind::Select, 1}},
+        {"Enter", at(1), HistoryListStep{Kind::Restore, 1}},
+        {"Escape", at(1), HistoryListStep{Kind::Leave, 0}},
+        {"Tab", at(1), HistoryListStep{Kind::Leave, 0}},
+        {"7", at(1), std::nullopt},
+        {"Enter", empty, HistoryListStep{Kind::Stay, 0}},
+        {"ArrowDown", empty, HistoryListStep{Kind::Stay, 0}},
+        {"Escape", empty, std::nullopt},
+        {"Tab", empty, HistoryListStep{Kind::Leave, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(historyListKey(c.key, c.state), c.expected)
+            << c.key << " at " << c.state.highlight.value_or(99) << " of " << c.state.count;
+    // The page withholds these keys on each control before the model sees them: the list takes each of
+    // its own in every state, and the boxes take Space only.
+    for (const auto& [control, keys] : withholdingTable().whenControlFocus) {
+        for (const std::string& key : keys) {
+            if (control != "historyList") {
+                EXPECT_EQ(key, " ") << control;
+                continue;
+            }
+            for (const auto& state : {reached, at(2), empty}) EXPECT_TRUE(historyListKey(key, state)) << key;
+        }
     }
 }

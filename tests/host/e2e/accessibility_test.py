@@ -3,10 +3,12 @@
 found on the bus, every key has a name that says what it does, the key named "Seven" is activated
 through AT-SPI and the display's accessible text reads "7"; the display is a live region, and the mode
 menu, the programmer controls, the select boxes and the History panel expose their roles and states.
-The mode menu and a select box are worked with real key presses (xdotool) once the screen reader has put
-the focus on their box. Runs the shipped program on a private display with its own session bus (which
-starts the accessibility bus). Then, in the test shell, Tab reaches the menu box and then the first key,
-each showing the keyboard focus mark. Each part is a named scenario that passes or fails on its own.
+The mode menu, a select box and the History list are worked with real key presses (xdotool) once the
+screen reader has put the focus on them. Runs the shipped program on a private display with its own
+session bus (which starts the accessibility bus). Then, in the test shell, Tab reaches the title bar's
+close, minimise and menu boxes and then the first key, each showing the keyboard focus mark, and Space on
+the minimise box minimises the window and Enter on the close box closes it (under openbox). Each part is a
+named scenario that passes or fails on its own.
 Needs the system's Python with pyatspi.
 Usage: accessibility_test.py PATH/TO/vantrel-calc PATH/TO/vantrel-calc-testshell"""
 import os
@@ -48,11 +50,13 @@ def main():
                 ('the category box opens a list box', category_box),
                 ('a select box from the keyboard', select_from_keyboard),
                 ('the History panel and its entries', history_panel),
+                ('a History entry restored from the keyboard', history_from_keyboard),
             ], ScreenReader(pyatspi, desktop))
         finally:
             program.terminate()
             program.wait(30)
-    run_scenarios([('Tab shows the keyboard focus mark', keyboard_focus)], os.path.abspath(sys.argv[2]))
+    run_scenarios([('Tab shows the keyboard focus mark', keyboard_focus),
+                   ('the title bar\'s boxes from the keyboard', title_bar_boxes)], os.path.abspath(sys.argv[2]))
     return summary()
 
 
@@ -61,14 +65,37 @@ def keyboard_focus(scenario, test_shell):
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
         focus = page.focus_mark
-        desktop.xdotool('key', 'Tab')
-        scenario.check('Tab puts the keyboard focus on the menu box, and its mark shows in white on the title bar',
-                       wait_for(lambda: focus() == ['Menu', True, 'dotted', 'rgb(255, 255, 255)', '2px'], 10.0),
-                       focus())
+        for name in ('Close', 'Minimize', 'Menu'):
+            desktop.xdotool('key', 'Tab')
+            scenario.check(f'Tab moves the keyboard focus along the title bar to the {name} box, its mark in white',
+                           wait_for(lambda: focus() == [name, True, 'dotted', 'rgb(255, 255, 255)', '2px'], 10.0),
+                           focus())
         desktop.xdotool('key', 'Tab')
         scenario.check('the next Tab reaches the first key, and its mark shows',
                        wait_for(lambda: focus()[:3] == ['Backspace', True, 'dotted'], 10.0), focus())
         scenario.check('the mark is black and 2 pixels wide', focus()[3:] == ['rgb(0, 0, 0)', '2px'], focus())
+
+
+def title_bar_boxes(scenario, test_shell):
+    """Real key presses on the boxes, under a window manager that minimises and closes for real."""
+    with Desktop(test_shell, window_manager=True) as desktop:
+        page = CalculatorPage(desktop)
+        page.wait_for_size((300, 520), 10.0)
+        window = desktop.visible_windows('Vantrel Calc')
+        desktop.xdotool('key', 'Tab', 'Tab', '7')
+        scenario.check('on the minimise box, other keys still reach the calculator',
+                       wait_for(lambda: page.display() == '7', 10.0) and page.focus_mark()[0] == 'Minimize',
+                       (page.display(), page.focus_mark()))
+        desktop.xdotool('key', 'space')
+        scenario.check('Space on the minimise box minimises the window',
+                       wait_for(lambda: not desktop.visible_windows('Vantrel Calc'), 10.0))
+        desktop.xdotool('windowactivate', '--sync', window[0])
+        desktop.xdotool('key', 'shift+Tab')
+        scenario.check('shown again, Shift+Tab goes back to the close box',
+                       wait_for(lambda: page.focus_mark()[0] == 'Close', 10.0), page.focus_mark())
+        desktop.xdotool('key', 'Return')
+        scenario.check('Enter on the close box closes the window and ends the program',
+                       wait_for(lambda: not desktop.app_running(), 30.0))
 
 
 class ScreenReader:
@@ -86,6 +113,11 @@ class ScreenReader:
     def find_document(self):
         self.document = self.pyatspi.findDescendant(self.app, lambda a: a.getRoleName() == 'document web')
         return self.document is not None and self.find('Seven') is not None
+
+    def find_display(self):
+        """The main display; a mode that hides it drops it from the tree, so find it again after one."""
+        display_id = f'id:{CalculatorPage.DISPLAY}'
+        return self.pyatspi.findDescendant(self.document, lambda a: display_id in a.getAttributes())
 
     def find(self, name, role=None):
         return self.pyatspi.findDescendant(self.document,
@@ -137,9 +169,7 @@ def on_the_bus(scenario, reader):
     scenario.check('the program is on the accessibility bus', wait_for(lambda: reader.application() is not None, 30.0))
     reader.app = reader.application()
     scenario.check('the page is in the accessible tree', wait_for(reader.find_document, 30.0))
-    display_id = f'id:{CalculatorPage.DISPLAY}'
-    reader.display = display = reader.pyatspi.findDescendant(reader.document,
-                                                             lambda a: display_id in a.getAttributes())
+    reader.display = display = reader.find_display()
     scenario.check('the display is a polite live region', display is not None and
                    {'live:polite', 'container-live:polite'} <= set(display.getAttributes()),
                    display and display.getAttributes())
@@ -276,6 +306,42 @@ def history_panel(scenario, reader):
     reader.desktop.xdotool('mousemove', x + width // 2, y + height // 2, 'click', '1')
     scenario.check('a click selects it, and the selection is exposed', wait_for(
         lambda: 'selected' in reader.states(entries.getChildAtIndex(entries.childCount - 1)), 10.0))
+
+
+def history_from_keyboard(scenario, reader):
+    find, states, keys = reader.find, reader.states, reader.keys
+    for box in ('Close', 'Minimize', 'Close history'):
+        button = find(box, 'push button')
+        scenario.check(f'the {box} box is a button the keyboard can reach',
+                       button is not None and 'focusable' in states(button), button and states(button))
+    reader.choose_from_menu('Basic')
+    wait_for(lambda: reader.find('Seven', 'push button') is not None, 10.0)
+    reader.display = reader.find_display()
+    for name in ('Clear all', 'Two', 'Add', 'Three', 'Equals'):
+        reader.activate(find(name, 'push button'))
+    wait_for(lambda: reader.text(reader.display) == '5', 10.0)
+    entries = find('History entries', 'list box')
+    names = lambda: [entries.getChildAtIndex(i).name for i in range(entries.childCount)]
+    scenario.check('the list can take the focus', reader.focus_on(entries), states(entries))
+    keys('Down')
+    scenario.check('Down puts the focus on the selected entry', wait_for(
+        lambda: reader.focused() == ('7×6 = 42', 'list item'), 10.0), (reader.focused(), names()))
+    keys('Up')
+    scenario.check('Up moves it to the newest', wait_for(lambda: reader.focused() == ('2+3 = 5', 'list item'), 10.0),
+                   reader.focused())
+    keys('End', 'Return')
+    scenario.check('End and Enter restore the oldest entry: the display reads 7×6', wait_for(
+        lambda: reader.text(reader.display) == '7×6', 10.0), reader.text(reader.display))
+    scenario.check('the restored entry is the selected one', wait_for(
+        lambda: 'selected' in states(entries.getChildAtIndex(entries.childCount - 1)), 10.0))
+    keys('Return')
+    scenario.check('the keyboard is back with the calculator: Enter calculates 42',
+                   wait_for(lambda: reader.text(reader.display) == '42', 10.0), reader.text(reader.display))
+    reader.focus_on(find('Close history', 'push button'))
+    keys('Return')
+    scenario.check('Enter on the "<" box closes the panel and gives the focus to the menu box', wait_for(
+        lambda: find('History', 'landmark') is None and reader.focused() == ('Menu', 'push button'), 10.0),
+        reader.focused())
 
 
 if __name__ == '__main__':

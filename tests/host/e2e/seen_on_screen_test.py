@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What a person sees and does in the real window: the see-through area after the drawing shrinks, the
-Space bar after a click, sizes asked for while maximised, long runs of parentheses, the keypad's symbols,
-keyboard "=" and "^", and graph bounds keyed on the keypad. Real pointer clicks and key presses go through
+Space bar after a click, the History list's scroll bar, sizes asked for while maximised, long runs of
+parentheses, the keypad's symbols, keyboard "=" and "^", and graph bounds keyed on the keypad. Real pointer clicks and key presses go through
 the X server (xdotool); pixels are read off the screen with a compositing manager running, and openbox
 maximises and restores. Screenshots of the shrinking cases are kept in OUTPUT_DIR.
 Each is a named scenario that passes or fails on its own.
@@ -117,12 +117,33 @@ def check_space_bar(scenario, desktop, background):
     focused = page.focused_tag()
     scenario.check('a clicked key does not take the focus', focused != 'BUTTON', focused)
 
-    keys(desktop, 'Tab', 'Tab')  # the menu box on the title bar, then the first key
+    keys(desktop, 'Tab', 'Tab', 'Tab', 'Tab')  # the title bar's close, minimise and menu boxes, then the first key
     mark = [page.focused_tag()] + page.focus_mark()[2:4]
     if mark[0] == 'BUTTON':
         scenario.check('a key reached with Tab shows a dotted black focus mark',
                        mark[1] == 'dotted' and mark[2] in ('rgb(0, 0, 0)', '#000000'), mark)
     keys(desktop, 'Escape')
+
+
+def check_history_scroll_bar(scenario, desktop, background):
+    """The History list takes the keyboard focus, but its scroll bar is still dragged with the pointer, and
+    the press leaves the keyboard with the calculator as any click does."""
+    driver, page = desktop.driver, Page(desktop)
+    go_to(desktop, 'basic', True)
+    for digit in '1234567890' * 2:
+        keys(desktop, 'Escape', digit, 'plus', '1', 'Return')
+    wait_for(lambda: page.history_count() >= 20, 10.0)
+    list_rect, window = rect_of(driver, '#historyList'), driver.rect()
+    x, y = window['x'] + int(list_rect['right']) - 9, window['y'] + int(list_rect['top']) + 12
+    desktop.xdotool('mousemove', x, y, 'mousedown', '1')
+    desktop.xdotool('mousemove', x, y + 40)
+    desktop.xdotool('mousemove', x, y + 80, 'mouseup', '1')
+    scrolled = lambda: driver.script('return document.getElementById("historyList").scrollTop')
+    scenario.check('dragging the scroll bar scrolls the list', wait_for(lambda: scrolled() > 0, 5.0), scrolled())
+    scenario.check('and leaves the focus off the list', page.focused_tag() == 'BODY', page.focused_tag())
+    keys(desktop, 'Escape', '3', 'plus', '4', 'Return')
+    scenario.check('so Enter still calculates', wait_display(desktop, '7'), display_text(desktop))
+    go_to(desktop, 'basic', False)
 
 
 # ---- 4. Runs of parentheses wrap ------------------------------------------------------------------------
@@ -293,6 +314,7 @@ def main():
         run_scenarios([
             ('the see-through area after the drawing shrinks', check_shrinking),
             ('the Space bar after a click', check_space_bar),
+            ('the History list\'s scroll bar', check_history_scroll_bar),
             ('runs of parentheses wrap', check_parentheses),
             ('the keypad\'s symbols', check_symbols),
             ('keyboard "=" and "^"', check_equals_and_caret),

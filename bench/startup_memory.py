@@ -16,7 +16,13 @@ The load average at the start and end is printed, as a measure of how noisy the 
 Medians are printed, with the goals: vantrel-calc drawn no later than gnome-calculator's window is
 mapped, its PSS no more than gnome-calculator's.
 
-Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...]
+The floor: bare_web_view (built beside the benchmarks, build/bench/bare_web_view) is the least any
+WebKitGTK calculator does: a transparent undecorated window, one web view, a tiny inline page, with the
+web-process settings vantrel-calc uses. It is measured in the same rounds twice, with WebKit's
+hardware-acceleration policy "always" (as vantrel-calc) and "never", and its ratios to gnome-calculator
+are printed as well: a floor above 1.0 means no web-view program can reach that goal on this machine.
+
+Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...] [--bare PATH | --bare none]
 Installs gnome-calculator and galculator (Debian packages) when they are missing."""
 import argparse
 import hashlib
@@ -38,6 +44,7 @@ PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's 
 POLL = 0.005
 WEB_VIEW_PROCESSES = (b'WebKitWebProcess', b'WebKitNetworkProcess', b'WebKitGPUProcess')
 CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
+BARE_POLICIES = ('always', 'never')  # WebKit's hardware-acceleration policy; vantrel-calc uses always
 
 
 def ensure_peers():
@@ -192,6 +199,8 @@ def main():
     parser.add_argument('--limit', type=float, default=10.0, help='longest wait for one start, seconds')
     parser.add_argument('--vantrel', action='append', metavar='LABEL=[env VAR=VALUE ...] PATH',
                         help='a vantrel-calc build to measure (repeatable); default: build/src/host/vantrel-calc')
+    parser.add_argument('--bare', default=os.path.join(HERE, '..', 'build', 'bench', 'bare_web_view'),
+                        help='the bare web view measured as the floor ("none": leave it out)')
     options = parser.parse_args()
 
     programs = {}
@@ -204,6 +213,15 @@ def main():
     ensure_peers()
     for peer in PEERS:
         programs[peer] = [shutil.which(peer)]
+    floors = []
+    if options.bare != 'none':
+        if os.path.exists(options.bare):
+            for policy in BARE_POLICIES:
+                floors.append(f'bare web view ({policy})')
+                programs[floors[-1]] = [os.path.abspath(options.bare), '--acceleration', policy]
+        else:
+            print(f'no bare web view at {options.bare} (cmake --build build --target bare_web_view): '
+                  'measuring without the floor', file=sys.stderr)
 
     results = {label: [] for label in programs}
     load_before = os.getloadavg()
@@ -239,13 +257,22 @@ def main():
     print()
     for label in [l for l in programs if l not in PEERS]:
         ours = medians[label]
+        goal = ' (the floor)' if label in floors else ' (goal <= 1.0)'
         if ours['drawn'] and gnome['mapped']:
             ratio = ours['drawn'] / gnome['mapped']
-            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f} (goal <= 1.0)')
+            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f}{goal}')
         if gnome['pss'] and ours['pss']:
-            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f} (goal <= 1.0)')
+            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f}{goal}')
         else:
             print(f'{label}: no PSS ratio: too few clean starts')
+    for label in floors:
+        floor = medians[label]
+        if floor['drawn'] and gnome['mapped'] and floor['drawn'] > gnome['mapped']:
+            print(f'The {label} alone is drawn after gnome-calculator is mapped: the start-up goal is out of '
+                  'reach for any web view with these settings on this machine.')
+        if floor['pss'] and gnome['pss'] and floor['pss'] > gnome['pss']:
+            print(f'The {label} alone weighs more than gnome-calculator: the memory goal is out of reach for '
+                  'any web view with these settings on this machine.')
     return 0
 
 

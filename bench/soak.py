@@ -7,12 +7,17 @@ every 1,000 actions, so that a leak shows as a rising curve.
 Every action is one or more interface events sent through the page's own host channel (the path every
 click and key takes once the page has it) and each is answered and drawn before the next; a calculation
 is four keys (an operator, two digits, Enter) on the last result. Every 1,000 actions the page draws a
-frame before the measurement. The history grows by one entry per calculation and per plot: its own
-share is estimated from the model's entry texts and printed beside the curve.
+frame before the measurement. The history grows by one entry per calculation and per plot (11,000 in
+all), so a rising curve is partly what the history needs. To tell that apart from a leak, the same
+actions run a second time in a fresh program that empties its history before every measurement, through
+the History panel's own delete action (one click per entry, as a user would): that curve is what
+everything but the history leaves behind, and the gap between the two is the history's own share.
 
-    bench/soak.py [--testshell build/src/host/vantrel-calc-testshell] [--scale 1.0]
+    bench/soak.py [--testshell build/src/host/vantrel-calc-testshell] [--scale 1.0] [--history both]
 
---scale shrinks every count (0.01 for a quick try). Not a test: it takes several minutes."""
+--history keep runs only with the growing history, clear only with the emptied one, both (the default)
+runs the two one after the other and prints the curves side by side. --scale shrinks every count (0.01
+for a quick try). Not a test: it takes several minutes per run."""
 import argparse
 import os
 import sys
@@ -107,28 +112,41 @@ const [events, done] = [arguments[0], arguments[arguments.length - 1]];
 '''
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument('--testshell', default=os.path.join(HERE, '..', 'build', 'src', 'host',
-                                                            'vantrel-calc-testshell'))
-    parser.add_argument('--scale', type=float, default=1.0)
-    options = parser.parse_args()
-    actions = schedule(max(1, round(100 * options.scale)))
+CLEAR_HISTORY = '''
+const done = arguments[arguments.length - 1];
+const list = document.getElementById("historyList");
+(async () => {
+  let deleted = 0;
+  // Each delete removes the selected entry or, with none selected, one entry: one click per entry.
+  while (list.children.length > 0 && deleted < 100000) {
+    const before = list.children.length;
+    await window.vantrelHost.sendEvent({click: {action: "deleteSelectedHistory", inHistory: true}});
+    await new Promise((drawn) => requestAnimationFrame(drawn));
+    if (list.children.length >= before) throw new Error("an entry would not go");
+    deleted += before - list.children.length;
+  }
+  done(deleted);
+})().catch((error) => done("failed: " + error.message));
+'''
 
+
+def soak(testshell, actions, scale, clear_history, label):
+    """Runs the actions in a fresh program; returns the RSS curve [(actions, MiB)] and what was done."""
     with tempfile.TemporaryDirectory(prefix='vantrel-soak-') as work:
         rates = RatesService(work)
         os.environ['VANTREL_TEST_RATES_BASE'] = rates.base
         os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
-        with Desktop(os.path.abspath(options.testshell)) as desktop:
+        with Desktop(os.path.abspath(testshell)) as desktop:
             driver = desktop.driver
             pid = program_pid(desktop)
             driver.async_script('const done = arguments[0]; requestAnimationFrame(() => done(true));')
             started = time.monotonic()
             curve = [(0, process_tree_rss(pid))]
-            print(f'actions,rss_mib', flush=True)
-            print(f'0,{curve[0][1]:.1f}', flush=True)
+            print(f'{label}: actions,rss_mib', flush=True)
+            print(f'{label}: 0,{curve[0][1]:.1f}', flush=True)
             counts = {}
-            step = max(1, round(MEASURE_EVERY * min(1.0, options.scale * 10)))
+            deleted = 0
+            step = max(1, round(MEASURE_EVERY * min(1.0, scale * 10)))
             for first in range(0, len(actions), step):
                 chunk = actions[first:first + step]
                 for kind, _ in chunk:
@@ -136,21 +154,60 @@ def main():
                 outcome = driver.async_script(SEND_ALL, [e for _, events in chunk for e in events], timeout=600)
                 if outcome is not True:
                     raise RuntimeError(f'the page refused the events: {outcome}')
+                if clear_history:
+                    outcome = driver.async_script(CLEAR_HISTORY, timeout=600)
+                    if not isinstance(outcome, int):
+                        raise RuntimeError(f'the history could not be emptied: {outcome}')
+                    deleted += outcome
                 curve.append((first + len(chunk), process_tree_rss(pid)))
-                print(f'{curve[-1][0]},{curve[-1][1]:.1f}', flush=True)
+                print(f'{label}: {curve[-1][0]},{curve[-1][1]:.1f}', flush=True)
             entries = driver.script('return [...document.getElementById("historyList").children]'
                                     '.map(e => e.textContent)')
             elapsed = time.monotonic() - started
         rates.server.shutdown()
+    return {'curve': curve, 'entries': entries, 'deleted': deleted, 'counts': counts, 'elapsed': elapsed,
+            'requests': len(rates.requests)}
 
-    text_bytes = sum(len(e.encode()) for e in entries)
+
+def describe(label, run, actions):
+    curve = run['curve']
+    text_bytes = sum(len(e.encode()) for e in run['entries'])
     growth = curve[-1][1] - curve[0][1]
-    print(f'\n{len(actions)} actions in {elapsed:.0f} s: ' +
-          ', '.join(f'{kind}: {n}' for kind, n in sorted(counts.items())) +
-          f'; {len(rates.requests)} requests reached the rates service.')
-    print(f'History: {len(entries)} entries, {text_bytes / 1024:.0f} KiB of text.')
-    print(f'RSS of all processes: {curve[0][1]:.0f} MiB at the start, {curve[-1][1]:.0f} MiB at the end '
+    print(f'\n{label}: {len(actions)} actions in {run["elapsed"]:.0f} s: ' +
+          ', '.join(f'{kind}: {n}' for kind, n in sorted(run['counts'].items())) +
+          f'; {run["requests"]} requests reached the rates service.')
+    print(f'{label}: history at the end {len(run["entries"])} entries, {text_bytes / 1024:.0f} KiB of text'
+          + (f'; {run["deleted"]} entries deleted on the way.' if run['deleted'] else '.'))
+    print(f'{label}: RSS of all processes: {curve[0][1]:.0f} MiB at the start, {curve[-1][1]:.0f} MiB at the end '
           f'(growth {growth:.0f} MiB, peak {max(r for _, r in curve):.0f} MiB).')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument('--testshell', default=os.path.join(HERE, '..', 'build', 'src', 'host',
+                                                            'vantrel-calc-testshell'))
+    parser.add_argument('--scale', type=float, default=1.0)
+    parser.add_argument('--history', choices=('keep', 'clear', 'both'), default='both',
+                        help='keep the growing history, empty it before every measurement, or both runs')
+    options = parser.parse_args()
+    actions = schedule(max(1, round(100 * options.scale)))
+
+    runs = {}
+    for label in ('keep', 'clear'):
+        if options.history in (label, 'both'):
+            runs[label] = soak(options.testshell, actions, options.scale, label == 'clear',
+                               'history kept' if label == 'keep' else 'history emptied')
+    for label, run in runs.items():
+        describe('history kept' if label == 'keep' else 'history emptied', run, actions)
+    if len(runs) == 2:
+        keep, clear = runs['keep']['curve'], runs['clear']['curve']
+        print('\n| actions | RSS, history kept | RSS, history emptied | the history\'s share |')
+        print('|---|---|---|---|')
+        for (count, kept), (_, emptied) in zip(keep, clear):
+            print(f'| {count} | {kept:.0f} MiB | {emptied:.0f} MiB | {kept - emptied:+.0f} MiB |')
+        leak = clear[-1][1] - clear[0][1]
+        print(f'\nGrowth beyond what the history needs (the emptied run, end minus start): {leak:.0f} MiB '
+              '(goal < 20 MiB).')
     return 0
 
 

@@ -152,14 +152,11 @@ def stop(process):
         process.wait(5)
 
 
-def measure(session, command, settle, limit):
-    shown_before = {w[0] for w in session.screen.viewable_windows()}
-    start = time.monotonic()
-    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
+def watch_window(session, process, start, shown_before, settle, limit):
+    """Seconds from `start` (time.monotonic) until a new top-level window is mapped and until its pixels
+    last changed before staying the same for `settle` seconds; None for what did not happen in `limit`."""
     mapped = drawn = None
     last = None
-    foreign = foreign_web_views(process.pid)
     while True:
         now = time.monotonic() - start
         windows = [w for w in session.screen.viewable_windows() if w[0] not in shown_before]
@@ -177,6 +174,16 @@ def measure(session, command, settle, limit):
             drawn = None
             break
         time.sleep(POLL)
+    return mapped, drawn
+
+
+def measure(session, command, settle, limit):
+    shown_before = {w[0] for w in session.screen.viewable_windows()}
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    foreign = foreign_web_views(process.pid)
+    mapped, drawn = watch_window(session, process, start, shown_before, settle, limit)
     foreign = max(foreign, foreign_web_views(process.pid))
     rss, pss, cpu = session_memory(process.pid)
     foreign = max(foreign, foreign_web_views(process.pid))

@@ -145,6 +145,7 @@ int main(int argc, char** argv) {
 
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
     if (userNamespacesAvailable()) webkit_web_context_set_sandbox_enabled(context, TRUE);
+    mark("context-created");
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_hardware_acceleration_policy(settings, policy);
     GtkWidget* view =

@@ -208,6 +208,10 @@ def main():
         leak = clear[-1][1] - clear[0][1]
         print(f'\nGrowth beyond what the history needs (the emptied run, end minus start): {leak:.0f} MiB '
               '(goal < 20 MiB).')
+        if len(clear) > 2:
+            # By the first measurement every kind of action has run once: caches, fonts and compiled
+            # scripts are warm, so what grows after it is what repetition costs.
+            print(f'Of that, after the first {clear[1][0]} actions: {clear[-1][1] - clear[1][1]:.0f} MiB.')
     return 0
 
 

@@ -47,8 +47,9 @@ CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
 BARE_POLICIES = ('always', 'never')  # WebKit's hardware-acceleration policy; vantrel-calc uses always
 
 
-def ensure_peers():
-    missing = [p for p in PEERS if shutil.which(p) is None]
+def ensure_commands(commands):
+    """Installs the Debian packages of the same names as the commands that are missing."""
+    missing = [c for c in commands if shutil.which(c) is None]
     if missing:
         sudo = [] if os.geteuid() == 0 else ['sudo']
         env = dict(os.environ, DEBIAN_FRONTEND='noninteractive')
@@ -217,7 +218,7 @@ def main():
         words = command.split()
         programs[label] = words[:-1] + [os.path.abspath(words[-1])]
     reference = next(iter(programs))
-    ensure_peers()
+    ensure_commands(PEERS)
     for peer in PEERS:
         programs[peer] = [shutil.which(peer)]
     floors = []

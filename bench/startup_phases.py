@@ -22,7 +22,8 @@ main process opens are given as well. WEBKIT_DEBUG prints nothing with Debian's 
 compiled out), so the trace stands in for it.
 
     bench/startup_phases.py [--rounds 5] [--vantrel build/src/host/vantrel-calc] [--bare build/bench/bare_web_view]
-"""
+
+Installs strace and gnome-calculator (Debian packages) when they are missing."""
 import argparse
 import collections
 import os
@@ -208,11 +209,12 @@ def main():
     parser.add_argument('--vantrel', default=os.path.join(HERE, '..', 'build', 'src', 'host', 'vantrel-calc'))
     parser.add_argument('--bare', default=os.path.join(HERE, '..', 'build', 'bench', 'bare_web_view'))
     options = parser.parse_args()
-    if shutil.which('strace') is None:
-        print('strace is needed (apt-get install strace)', file=sys.stderr)
-        return 1
-    startup_memory.ensure_peers()
+    startup_memory.ensure_commands(['strace', 'gnome-calculator'])
     bare = os.path.abspath(options.bare)
+    for path in (options.vantrel, bare):
+        if not os.path.exists(path):
+            print(f'{path} is missing: cmake --build build --target vantrel-calc bare_web_view', file=sys.stderr)
+            return 1
     programs = {
         'vantrel-calc': [os.path.abspath(options.vantrel)],
         'bare (always)': [bare, '--acceleration', 'always', '--trace'],

@@ -268,11 +268,21 @@ def main():
         goal = ' (the floor)' if label in floors else ' (goal <= 1.0)'
         if ours['drawn'] and gnome['mapped']:
             ratio = ours['drawn'] / gnome['mapped']
-            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f}{goal}')
+            # gnome-calculator too draws after it is mapped: the like-for-like figure, for reference.
+            alike = f' (drawn / drawn {ours["drawn"] / gnome["drawn"]:.2f})' if gnome['drawn'] else ''
+            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f}{goal}{alike}')
         if gnome['pss'] and ours['pss']:
             print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f}{goal}')
         else:
             print(f'{label}: no PSS ratio: too few clean starts')
+    for label in [l for l in programs if l not in PEERS and l not in floors]:
+        ours = medians[label]
+        for floor in floors:
+            if ours['drawn'] and medians[floor]['drawn']:
+                print(f'{label}: drawn / {floor} drawn = {ours["drawn"] / medians[floor]["drawn"]:.2f}', end='')
+                if ours['pss'] and medians[floor]['pss']:
+                    print(f', PSS / {floor} PSS = {ours["pss"] / medians[floor]["pss"]:.2f}', end='')
+                print()
     for label in floors:
         floor = medians[label]
         if floor['drawn'] and gnome['mapped'] and floor['drawn'] > gnome['mapped']:

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Where the start-up time goes, from the exec to the page fully drawn: vantrel-calc beside the bare web
-view (the floor, both acceleration policies) and gnome-calculator, in interleaved rounds under a private
+view (the floor: both acceleration policies, and without WebKit's sandbox) and gnome-calculator, in interleaved rounds under a private
 Xvfb, medians.
 
 Every start runs under `strace -f --seccomp-bpf -ttt -e trace=execve,openat,connect` (only those calls stop
@@ -219,6 +219,7 @@ def main():
         'vantrel-calc': [os.path.abspath(options.vantrel)],
         'bare (always)': [bare, '--acceleration', 'always', '--trace'],
         'bare (never)': [bare, '--acceleration', 'never', '--trace'],
+        'bare (never, no sandbox)': [bare, '--acceleration', 'never', '--no-sandbox', '--trace'],
         'gnome-calculator': [shutil.which('gnome-calculator')],
     }
     results = {label: [] for label in programs}

@@ -4,9 +4,10 @@
 // its own: WebKit's sandbox where user namespaces allow it, Mesa's shader cache off, no autolaunched
 // session bus. Nothing else: no application object, no own scheme, no page scripts.
 //
-//   bare_web_view [--acceleration always|never] [--trace]
+//   bare_web_view [--acceleration always|never] [--no-sandbox] [--trace]
 //
-// --acceleration picks WebKit's hardware-acceleration policy (vantrel-calc uses "always").
+// --acceleration picks WebKit's hardware-acceleration policy (vantrel-calc uses "always"); --no-sandbox
+// leaves WebKit's sandbox off, to show what it costs.
 // --trace writes "mark NAME SECONDS" lines to standard error (CLOCK_MONOTONIC, the clock of Python's
 // time.monotonic) at each step, for bench/startup_phases.py.
 #include <gtk/gtk.h>
@@ -24,6 +25,7 @@
 namespace {
 
 bool tracing = false;
+bool sandboxed = true;
 
 void mark(const char* name, timespec at) {
     if (tracing) std::fprintf(stderr, "mark %s %ld.%09ld\n", name, static_cast<long>(at.tv_sec), at.tv_nsec);
@@ -99,6 +101,8 @@ bool parseOptions(int argc, char** argv, WebKitHardwareAccelerationPolicy& polic
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--trace") == 0) {
             tracing = true;
+        } else if (std::strcmp(argv[i], "--no-sandbox") == 0) {
+            sandboxed = false;
         } else if (std::strcmp(argv[i], "--acceleration") == 0 && i + 1 < argc) {
             const char* value = argv[++i];
             if (std::strcmp(value, "always") == 0) {
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
     clock_gettime(CLOCK_MONOTONIC, &entered);
     WebKitHardwareAccelerationPolicy policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
     if (!parseOptions(argc, argv, policy)) {
-        std::fprintf(stderr, "usage: %s [--acceleration always|never] [--trace]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--acceleration always|never] [--no-sandbox] [--trace]\n", argv[0]);
         return 2;
     }
     mark("main", entered);  // only now is it known whether to trace
@@ -144,7 +148,7 @@ int main(int argc, char** argv) {
     g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
 
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
-    if (userNamespacesAvailable()) webkit_web_context_set_sandbox_enabled(context, TRUE);
+    if (sandboxed && userNamespacesAvailable()) webkit_web_context_set_sandbox_enabled(context, TRUE);
     mark("context-created");
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_hardware_acceleration_policy(settings, policy);

@@ -3,9 +3,11 @@
 
 Each round starts every program once, in turn (interleaved, so a slow moment of the machine hits all of
 them alike); one warm-up round is not counted. Per start it measures, from the exec:
-  mapped  the first top-level window is shown;
-  drawn   the window's pixels reach their final state (the last change before they stay the same for
-          --settle seconds);
+  mapped       the first top-level window is shown;
+  first paint  its pixels are first more than one flat colour (a web view's window is mapped blank and
+               gets its first frame later);
+  drawn        the window's pixels reach their final state (the last change before they stay the same
+               for --settle seconds);
 and then, with the window settled, RSS and PSS summed over the program and every process it started
 (for vantrel-calc: the UI process and its web-view processes), and the CPU time those processes have
 used (steadier than wall time on a busy machine).
@@ -154,9 +156,10 @@ def stop(process):
 
 
 def watch_window(session, process, start, shown_before, settle, limit):
-    """Seconds from `start` (time.monotonic) until a new top-level window is mapped and until its pixels
-    last changed before staying the same for `settle` seconds; None for what did not happen in `limit`."""
-    mapped = drawn = None
+    """Seconds from `start` (time.monotonic) until a new top-level window is mapped, until its pixels are
+    first more than one flat colour (something painted), and until they last changed before staying the
+    same for `settle` seconds; None for what did not happen in `limit`."""
+    mapped = painted = drawn = None
     last = None
     while True:
         now = time.monotonic() - start
@@ -165,8 +168,10 @@ def watch_window(session, process, start, shown_before, settle, limit):
             if mapped is None:
                 mapped = now
             _, x, y, width, height = max(windows, key=lambda w: w[3] * w[4])
-            pixels = hashlib.blake2b(struct.pack('4i', x, y, width, height) +
-                                     session.screen.grab_raw(x, y, width, height)).digest()
+            raw = session.screen.grab_raw(x, y, width, height)
+            if painted is None and raw and raw.count(raw[:4]) * 4 != len(raw):
+                painted = now
+            pixels = hashlib.blake2b(struct.pack('4i', x, y, width, height) + raw).digest()
             if pixels != last:
                 last, drawn = pixels, now
             elif now - drawn >= settle:
@@ -175,7 +180,7 @@ def watch_window(session, process, start, shown_before, settle, limit):
             drawn = None
             break
         time.sleep(POLL)
-    return mapped, drawn
+    return mapped, painted, drawn
 
 
 def measure(session, command, settle, limit):
@@ -184,7 +189,7 @@ def measure(session, command, settle, limit):
     process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                start_new_session=True)
     foreign = foreign_web_views(process.pid)
-    mapped, drawn = watch_window(session, process, start, shown_before, settle, limit)
+    mapped, painted, drawn = watch_window(session, process, start, shown_before, settle, limit)
     foreign = max(foreign, foreign_web_views(process.pid))
     rss, pss, cpu = session_memory(process.pid)
     foreign = max(foreign, foreign_web_views(process.pid))
@@ -192,7 +197,8 @@ def measure(session, command, settle, limit):
     deadline = time.monotonic() + 2
     while time.monotonic() < deadline and len(session.screen.viewable_windows()) > len(shown_before):
         time.sleep(POLL)
-    return {'mapped': mapped, 'drawn': drawn, 'rss': rss, 'pss': pss, 'cpu': cpu, 'clean': foreign == 0}
+    return {'mapped': mapped, 'painted': painted, 'drawn': drawn, 'rss': rss, 'pss': pss, 'cpu': cpu,
+            'clean': foreign == 0}
 
 
 def median(values):
@@ -251,16 +257,17 @@ def main():
     print(f'\nMedians of {options.rounds} interleaved starts under Xvfb (no compositor); load average '
           f'{load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} CPUs.')
     print('Memory counts only clean starts (no web-view process of another program running).\n')
-    print('| program | window mapped | fully drawn | CPU time | RSS all processes | PSS all processes | clean starts |')
-    print('|---|---|---|---|---|---|---|')
+    print('| program | window mapped | first paint | fully drawn | CPU time | RSS all processes | PSS all processes '
+          '| clean starts |')
+    print('|---|---|---|---|---|---|---|---|')
     medians = {}
     for label, runs in results.items():
         clean = [r for r in runs if r['clean']]
-        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'drawn', 'cpu')}
+        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'painted', 'drawn', 'cpu')}
         medians[label].update({k: median([r[k] for r in clean]) for k in ('rss', 'pss')})
         m = medians[label]
-        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["drawn"], "ms")} | {shown(m["cpu"], "ms")} | '
-              f'{shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | {len(clean)} of {len(runs)} |')
+        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["painted"], "ms")} | {shown(m["drawn"], "ms")} | '
+              f'{shown(m["cpu"], "ms")} | {shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | {len(clean)} of {len(runs)} |')
     gnome = medians['gnome-calculator']
     print()
     for label in [l for l in programs if l not in PEERS]:

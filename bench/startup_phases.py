@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Where the start-up time goes, from the exec to the page fully drawn: vantrel-calc beside the bare web
-view (the floor: both acceleration policies, and without WebKit's sandbox) and gnome-calculator, in interleaved rounds under a private
-Xvfb, medians.
+view (the floor: both acceleration policies, and without WebKit's sandbox) and gnome-calculator, in
+interleaved rounds under a private Xvfb, medians.
 
 Every start runs under `strace -f --seccomp-bpf -ttt -e trace=execve,openat,connect` (only those calls stop
 the program, so the cost stays small, but it is not nil: the absolute times run a little above those of
@@ -15,7 +15,8 @@ program's exec of:
   web process          WebKitWebProcess exec'd;
   web process ready    its first non-library file (its own dynamic loading done);
   first font           the web process opens its first font file (the page's first layout with text);
-and from the screen, as in bench/startup_memory.py: window mapped, fully drawn. The bare web view also
+and from the screen, as in bench/startup_memory.py: window mapped, first paint (more than one flat
+colour), fully drawn. The bare web view also
 reports its own steps (--trace): main, gtk-ready, context-created, view-created, load-committed, load-finished,
 window-mapped, view-drawn. The CPU time of each kind of process and the number of shared libraries each
 main process opens are given as well. WEBKIT_DEBUG prints nothing with Debian's WebKitGTK (its logging is
@@ -46,9 +47,9 @@ LIBRARY = re.compile(r'(\.so(\.[0-9.]+)?$)|(^/etc/ld\.so\.)')  # what the dynami
 FONT = re.compile(r'\.(ttf|otf|ttc|pfb|pfa|woff2?)$', re.IGNORECASE)
 TRACE_PHASES = ['libraries loaded', 'display connected', 'network process', 'sandbox started', 'web process',
                 'web process ready', 'first font']
-SCREEN_PHASES = ['window mapped', 'fully drawn']
-BARE_MARKS = ['main', 'gtk-ready', 'context-created', 'view-created', 'load-committed', 'load-finished', 'window-mapped',
-              'view-drawn']
+SCREEN_PHASES = ['window mapped', 'first paint', 'fully drawn']
+BARE_MARKS = ['main', 'gtk-ready', 'context-created', 'view-created', 'load-committed', 'load-finished',
+              'window-mapped', 'view-drawn']
 
 
 def read_trace(path):
@@ -159,7 +160,7 @@ def profile(session, command, settle, limit, work):
         process = subprocess.Popen(['strace', '-f', '--seccomp-bpf', '-ttt', '-e', 'trace=execve,openat,connect',
                                     '-o', trace, '--', *command], env=session.env, stdout=subprocess.DEVNULL,
                                    stderr=marks_out, start_new_session=True)
-        mapped, drawn = watch_window(session, process, start, shown_before, settle, limit)
+        mapped, painted, drawn = watch_window(session, process, start, shown_before, settle, limit)
         program = program_pid_of(process.pid, time.monotonic() + 2)
         cpu = cpu_by_kind(process.pid, program)
         stop(process)
@@ -173,6 +174,8 @@ def profile(session, command, settle, limit, work):
     exec_monotonic = exec_time - wall_minus_monotonic
     if mapped is not None:
         phases['window mapped'] = start + mapped - exec_monotonic
+    if painted is not None:
+        phases['first paint'] = start + painted - exec_monotonic
     if drawn is not None:
         phases['fully drawn'] = start + drawn - exec_monotonic
     marks = {}

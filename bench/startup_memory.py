@@ -267,7 +267,8 @@ def main():
         medians[label].update({k: median([r[k] for r in clean]) for k in ('rss', 'pss')})
         m = medians[label]
         print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["painted"], "ms")} | {shown(m["drawn"], "ms")} | '
-              f'{shown(m["cpu"], "ms")} | {shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | {len(clean)} of {len(runs)} |')
+              f'{shown(m["cpu"], "ms")} | {shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | '
+              f'{len(clean)} of {len(runs)} |')
     gnome = medians['gnome-calculator']
     print()
     for label in [l for l in programs if l not in PEERS]:

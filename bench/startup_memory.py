@@ -20,9 +20,10 @@ mapped, its PSS no more than gnome-calculator's.
 
 The floor: bare_web_view (built beside the benchmarks, build/bench/bare_web_view) is the least any
 WebKitGTK calculator does: a transparent undecorated window, one web view, a tiny inline page, with the
-web-process settings vantrel-calc uses. It is measured in the same rounds twice, with WebKit's
-hardware-acceleration policy "always" (as vantrel-calc) and "never", and its ratios to gnome-calculator
-are printed as well: a floor above 1.0 means no web-view program can reach that goal on this machine.
+web-process settings vantrel-calc uses. It is measured in the same rounds with WebKit's
+hardware-acceleration policy "always" (as vantrel-calc) and "never", and with "never" and no sandbox (the
+least a web view can do), and its ratios to gnome-calculator are printed as well: a floor above 1.0 means
+no web-view program with those settings can reach that goal on this machine.
 
 Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...] [--bare PATH | --bare none]
 Installs gnome-calculator and galculator (Debian packages) when they are missing."""
@@ -46,7 +47,10 @@ PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's 
 POLL = 0.005
 WEB_VIEW_PROCESSES = (b'WebKitWebProcess', b'WebKitNetworkProcess', b'WebKitGPUProcess')
 CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
-BARE_POLICIES = ('always', 'never')  # WebKit's hardware-acceleration policy; vantrel-calc uses always
+# The floors: WebKit's hardware-acceleration policy "always" (as vantrel-calc) and "never", both with its
+# sandbox as vantrel-calc runs it, and the least of all, "never" without the sandbox.
+BARE_FLOORS = {'always': ['--acceleration', 'always'], 'never': ['--acceleration', 'never'],
+               'never, no sandbox': ['--acceleration', 'never', '--no-sandbox']}
 
 
 def ensure_commands(commands):
@@ -230,9 +234,9 @@ def main():
     floors = []
     if options.bare != 'none':
         if os.path.exists(options.bare):
-            for policy in BARE_POLICIES:
-                floors.append(f'bare web view ({policy})')
-                programs[floors[-1]] = [os.path.abspath(options.bare), '--acceleration', policy]
+            for name, arguments in BARE_FLOORS.items():
+                floors.append(f'bare web view ({name})')
+                programs[floors[-1]] = [os.path.abspath(options.bare), *arguments]
         else:
             print(f'no bare web view at {options.bare} (cmake --build build --target bare_web_view): '
                   'measuring without the floor', file=sys.stderr)

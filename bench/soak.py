@@ -72,8 +72,13 @@ def schedule(units):
     return actions
 
 
+PARTS = ('program', 'web', 'network', 'other')
+PART_OF = {b'WebKitWebProcess': 'web', b'WebKitNetworkProcess': 'network'}
+
+
 def process_tree_rss(root):
-    """RSS in MiB of the process `root` and all its descendants."""
+    """RSS in MiB of the process `root` and all its descendants, in all and by part: the program (the UI
+    process), its web process(es), its network process and the rest (the sandbox's helpers)."""
     parents = {}
     for pid in filter(str.isdigit, os.listdir('/proc')):
         try:
@@ -86,14 +91,17 @@ def process_tree_rss(root):
         children = {pid for pid, parent in parents.items() if parent in tree} - tree
         tree |= children
         grew = bool(children)
-    total = 0
+    parts = dict.fromkeys(PARTS, 0.0)
     for pid in tree:
         try:
+            with open(f'/proc/{pid}/cmdline', 'rb') as f:
+                name = os.path.basename(f.read().split(b'\0')[0])
             with open(f'/proc/{pid}/status') as f:
-                total += next(int(line.split()[1]) for line in f if line.startswith('VmRSS:'))
+                kib = next(int(line.split()[1]) for line in f if line.startswith('VmRSS:'))
         except (OSError, StopIteration):
             continue
-    return total / 1024
+        parts['program' if pid == root else PART_OF.get(name, 'other')] += kib / 1024
+    return sum(parts.values()), parts
 
 
 def program_pid(desktop):
@@ -141,9 +149,10 @@ def soak(testshell, actions, scale, clear_history, label):
             pid = program_pid(desktop)
             driver.async_script('const done = arguments[0]; requestAnimationFrame(() => done(true));')
             started = time.monotonic()
-            curve = [(0, process_tree_rss(pid))]
-            print(f'{label}: actions,rss_mib', flush=True)
-            print(f'{label}: 0,{curve[0][1]:.1f}', flush=True)
+            total, parts = process_tree_rss(pid)
+            curve, by_part = [(0, total)], [parts]
+            print(f'{label}: actions,rss_mib,' + ','.join(f'{part}_mib' for part in PARTS), flush=True)
+            print(f'{label}: 0,{total:.1f},' + ','.join(f'{parts[p]:.1f}' for p in PARTS), flush=True)
             counts = {}
             deleted = 0
             step = max(1, round(MEASURE_EVERY * min(1.0, scale * 10)))
@@ -159,14 +168,17 @@ def soak(testshell, actions, scale, clear_history, label):
                     if not isinstance(outcome, int):
                         raise RuntimeError(f'the history could not be emptied: {outcome}')
                     deleted += outcome
-                curve.append((first + len(chunk), process_tree_rss(pid)))
-                print(f'{label}: {curve[-1][0]},{curve[-1][1]:.1f}', flush=True)
+                total, parts = process_tree_rss(pid)
+                curve.append((first + len(chunk), total))
+                by_part.append(parts)
+                print(f'{label}: {curve[-1][0]},{total:.1f},' + ','.join(f'{parts[p]:.1f}' for p in PARTS),
+                      flush=True)
             entries = driver.script('return [...document.getElementById("historyList").children]'
                                     '.map(e => e.textContent)')
             elapsed = time.monotonic() - started
         rates.server.shutdown()
-    return {'curve': curve, 'entries': entries, 'deleted': deleted, 'counts': counts, 'elapsed': elapsed,
-            'requests': len(rates.requests)}
+    return {'curve': curve, 'by_part': by_part, 'entries': entries, 'deleted': deleted, 'counts': counts,
+            'elapsed': elapsed, 'requests': len(rates.requests)}
 
 
 def describe(label, run, actions):
@@ -179,7 +191,8 @@ def describe(label, run, actions):
     print(f'{label}: history at the end {len(run["entries"])} entries, {text_bytes / 1024:.0f} KiB of text'
           + (f'; {run["deleted"]} entries deleted on the way.' if run['deleted'] else '.'))
     print(f'{label}: RSS of all processes: {curve[0][1]:.0f} MiB at the start, {curve[-1][1]:.0f} MiB at the end '
-          f'(growth {growth:.0f} MiB, peak {max(r for _, r in curve):.0f} MiB).')
+          f'(growth {growth:.0f} MiB, peak {max(r for _, r in curve):.0f} MiB); growth by process: ' +
+          ', '.join(f'{p} {run["by_part"][-1][p] - run["by_part"][0][p]:+.0f} MiB' for p in PARTS) + '.')
 
 
 def main():

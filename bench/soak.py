@@ -16,8 +16,9 @@ everything but the history leaves behind, and the gap between the two is the his
     bench/soak.py [--testshell build/src/host/vantrel-calc-testshell] [--scale 1.0] [--history both]
 
 --history keep runs only with the growing history, clear only with the emptied one, both (the default)
-runs the two one after the other and prints the curves side by side. --scale shrinks every count (0.01
-for a quick try). Not a test: it takes several minutes per run."""
+runs the two one after the other and prints the curves side by side. --only KIND runs one kind of action
+(with the mode switches it needs, measured 12 times along the run), to tell which one a growth follows.
+--scale shrinks every count (0.01 for a quick try). Not a test: it takes several minutes per run."""
 import argparse
 import os
 import sys
@@ -30,6 +31,7 @@ from harness import Desktop, child_pid  # noqa: E402  (shared with the end-to-en
 from calculator_test import RatesService  # noqa: E402
 
 MEASURE_EVERY = 1000
+KINDS = ('mode switch', 'calculation', 'graph redraw', 'currency refresh')
 
 
 def key(k):
@@ -138,7 +140,7 @@ const list = document.getElementById("historyList");
 '''
 
 
-def soak(testshell, actions, scale, clear_history, label):
+def soak(testshell, actions, step, clear_history, label):
     """Runs the actions in a fresh program; returns the RSS curve [(actions, MiB)] and what was done."""
     with tempfile.TemporaryDirectory(prefix='vantrel-soak-') as work:
         rates = RatesService(work)
@@ -155,7 +157,6 @@ def soak(testshell, actions, scale, clear_history, label):
             print(f'{label}: 0,{total:.1f},' + ','.join(f'{parts[p]:.1f}' for p in PARTS), flush=True)
             counts = {}
             deleted = 0
-            step = max(1, round(MEASURE_EVERY * min(1.0, scale * 10)))
             for first in range(0, len(actions), step):
                 chunk = actions[first:first + step]
                 for kind, _ in chunk:
@@ -202,13 +203,20 @@ def main():
     parser.add_argument('--scale', type=float, default=1.0)
     parser.add_argument('--history', choices=('keep', 'clear', 'both'), default='both',
                         help='keep the growing history, empty it before every measurement, or both runs')
+    parser.add_argument('--only', action='append', choices=KINDS[1:],
+                        help='run only this kind of action (repeatable), to tell which one a growth follows; '
+                             'the mode switches stay, as the others need them')
     options = parser.parse_args()
     actions = schedule(max(1, round(100 * options.scale)))
+    step = max(1, round(MEASURE_EVERY * min(1.0, options.scale * 10)))
+    if options.only:
+        actions = [a for a in actions if a[0] in ('mode switch', *options.only)]
+        step = max(1, -(-len(actions) // 12))
 
     runs = {}
     for label in ('keep', 'clear'):
         if options.history in (label, 'both'):
-            runs[label] = soak(options.testshell, actions, options.scale, label == 'clear',
+            runs[label] = soak(options.testshell, actions, step, label == 'clear',
                                'history kept' if label == 'keep' else 'history emptied')
     for label, run in runs.items():
         describe('history kept' if label == 'keep' else 'history emptied', run, actions)

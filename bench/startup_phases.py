@@ -18,9 +18,9 @@ program's exec of:
 and from the screen, as in bench/startup_memory.py: window mapped, first paint (more than one flat
 colour), fully drawn. The bare web view also
 reports its own steps (--trace): main, gtk-ready, context-created, view-created, load-committed, load-finished,
-window-mapped, view-drawn. The CPU time of each kind of process and the number of shared libraries each
-main process opens are given as well. WEBKIT_DEBUG prints nothing with Debian's WebKitGTK (its logging is
-compiled out), so the trace stands in for it.
+window-mapped, view-drawn. The CPU time and PSS of each kind of process and the number of shared
+libraries each main process opens are given as well. WEBKIT_DEBUG prints nothing with Debian's WebKitGTK
+(its logging is compiled out), so the trace stands in for it.
 
     bench/startup_phases.py [--rounds 5] [--vantrel build/src/host/vantrel-calc] [--bare build/bench/bare_web_view]
 
@@ -118,9 +118,9 @@ def process_kind(pid, program_pid):
     return {'WebKitWebProcess': 'web process', 'WebKitNetworkProcess': 'network process'}.get(name, 'other')
 
 
-def cpu_by_kind(session_id, program_pid):
-    """CPU seconds (user + system) of every process of the session but strace, by kind."""
-    cpu = collections.Counter()
+def usage_by_kind(session_id, program_pid):
+    """CPU seconds (user + system) and PSS in MiB of every process of the session but strace, by kind."""
+    cpu, pss = collections.Counter(), collections.Counter()
     for pid in session_processes(session_id):
         kind = process_kind(pid, program_pid)
         if kind is None:
@@ -129,9 +129,11 @@ def cpu_by_kind(session_id, program_pid):
             with open(f'/proc/{pid}/stat') as f:
                 fields = f.read().rsplit(')', 1)[1].split()
             cpu[kind] += (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-        except (OSError, ValueError, IndexError):
+            with open(f'/proc/{pid}/smaps_rollup') as f:
+                pss[kind] += next(int(line.split()[1]) for line in f if line.startswith('Pss:')) / 1024
+        except (OSError, ValueError, IndexError, StopIteration):
             continue
-    return cpu
+    return cpu, pss
 
 
 def program_pid_of(strace_pid, deadline):
@@ -162,7 +164,7 @@ def profile(session, command, settle, limit, work):
                                    stderr=marks_out, start_new_session=True)
         mapped, painted, drawn = watch_window(session, process, start, shown_before, settle, limit)
         program = program_pid_of(process.pid, time.monotonic() + 2)
-        cpu = cpu_by_kind(process.pid, program)
+        cpu, pss = usage_by_kind(process.pid, program)
         stop(process)
     deadline = time.monotonic() + 2
     while time.monotonic() < deadline and len(session.screen.viewable_windows()) > len(shown_before):
@@ -184,7 +186,7 @@ def profile(session, command, settle, limit, work):
             words = line.split()
             if len(words) == 3 and words[0] == 'mark':
                 marks.setdefault(words[1], float(words[2]) - exec_monotonic)
-    return {'phases': phases, 'marks': marks, 'cpu': cpu, 'libraries': traced['libraries']}
+    return {'phases': phases, 'marks': marks, 'cpu': cpu, 'pss': pss, 'libraries': traced['libraries']}
 
 
 def median(values):
@@ -250,9 +252,16 @@ def main():
           lambda label, row: ms(median([r['marks'].get(row) for r in results[label]])))
 
     kinds = ['program', 'web process', 'network process', 'other']
-    table('CPU time until drawn and settled, ms (user + system; "other": bubblewrap, xdg-dbus-proxy)', kinds + ['all'],
-          labels, lambda label, row: ms(median([
-              sum(r['cpu'].values()) if row == 'all' else r['cpu'].get(row, 0) for r in results[label]])))
+
+    def by_kind(measure, shown):
+        def value(label, row):
+            return shown(median([sum(r[measure].values()) if row == 'all' else r[measure].get(row, 0)
+                                 for r in results[label]]))
+        return value
+    table('CPU time until drawn and settled, ms (user + system; "other": bubblewrap, xdg-dbus-proxy)',
+          kinds + ['all'], labels, by_kind('cpu', ms))
+    table('PSS once drawn and settled, MiB (shared pages split with any other web view running at the time)',
+          kinds + ['all'], labels, by_kind('pss', lambda v: f'{v:.0f}'))
     table('Shared libraries opened', ['program', 'web process'], labels,
           lambda label, row: str(median([r['libraries'].get(row, 0) for r in results[label]]) or '–'))
     return 0

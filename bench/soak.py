@@ -5,12 +5,12 @@ rates service, and prints the RSS of all the program's processes (UI, web and ne
 every 1,000 actions, so that a leak shows as a rising curve.
 
 Every action is one or more interface events sent through the page's own host channel (the path every
-click and key takes once the page has it) and each is answered and drawn before the next; a calculation
-is four keys (an operator, two digits, Enter) on the last result. Every 1,000 actions the page draws a
-frame before the measurement. The history grows by one entry per calculation and per plot (11,000 in
+click and key takes once the page has it) and each is answered before the next; a calculation is four
+keys (an operator, two digits, Enter) on the last result. Every 1,000 actions the page draws a frame
+before the measurement. The history grows by one entry per calculation and per plot (11,000 in
 all), so a rising curve is partly what the history needs. To tell that apart from a leak, the same
 actions run a second time in a fresh program that empties its history before every measurement, through
-the History panel's own delete action (one click per entry, as a user would): that curve is what
+the History panel's own delete action (one click per entry, one frame per batch): that curve is what
 everything but the history leaves behind, and the gap between the two is the history's own share.
 
     bench/soak.py [--testshell build/src/host/vantrel-calc-testshell] [--scale 1.0] [--history both]
@@ -18,7 +18,9 @@ everything but the history leaves behind, and the gap between the two is the his
 --history keep runs only with the growing history, clear only with the emptied one, both (the default)
 runs the two one after the other and prints the curves side by side. --only KIND runs one kind of action
 (with the mode switches it needs, measured 12 times along the run), to tell which one a growth follows.
---scale shrinks every count (0.01 for a quick try). Not a test: it takes several minutes per run."""
+--frame-per-action waits for a drawn frame after every action (a person sees each key's result; without
+it the page draws when it can, about one frame per few actions). --scale shrinks every count (0.01 for a
+quick try). Not a test: it takes several minutes per run."""
 import argparse
 import os
 import sys
@@ -114,10 +116,15 @@ def program_pid(desktop):
 
 
 SEND_ALL = '''
-const [events, done] = [arguments[0], arguments[arguments.length - 1]];
+const [actions, framePerAction, done] = [arguments[0], arguments[1], arguments[arguments.length - 1]];
+const frame = () => new Promise((drawn) => requestAnimationFrame(drawn));
 (async () => {
-  for (const event of events) await window.vantrelHost.sendEvent(event);
-  requestAnimationFrame(() => done(true));
+  for (const events of actions) {
+    for (const event of events) await window.vantrelHost.sendEvent(event);
+    if (framePerAction) await frame();
+  }
+  await frame();
+  done(true);
 })().catch((error) => done('failed: ' + error.message));
 '''
 
@@ -127,12 +134,14 @@ const done = arguments[arguments.length - 1];
 const list = document.getElementById("historyList");
 (async () => {
   let deleted = 0;
-  // Each delete removes the selected entry or, with none selected, one entry: one click per entry.
-  while (list.children.length > 0 && deleted < 100000) {
+  // Each delete removes the selected entry or, with none selected, one entry: one click per entry. One
+  // frame per batch, as for the other actions, so that the emptied run draws no more frames than the other.
+  while (list.children.length > 0) {
     const before = list.children.length;
-    await window.vantrelHost.sendEvent({click: {action: "deleteSelectedHistory", inHistory: true}});
+    for (let i = 0; i < before; ++i)
+      await window.vantrelHost.sendEvent({click: {action: "deleteSelectedHistory", inHistory: true}});
     await new Promise((drawn) => requestAnimationFrame(drawn));
-    if (list.children.length >= before) throw new Error("an entry would not go");
+    if (list.children.length >= before) throw new Error("the entries would not go");
     deleted += before - list.children.length;
   }
   done(deleted);
@@ -140,7 +149,7 @@ const list = document.getElementById("historyList");
 '''
 
 
-def soak(testshell, actions, step, clear_history, label):
+def soak(testshell, actions, step, clear_history, frame_per_action, label):
     """Runs the actions in a fresh program; returns the RSS curve [(actions, MiB)] and what was done."""
     with tempfile.TemporaryDirectory(prefix='vantrel-soak-') as work:
         rates = RatesService(work)
@@ -161,7 +170,8 @@ def soak(testshell, actions, step, clear_history, label):
                 chunk = actions[first:first + step]
                 for kind, _ in chunk:
                     counts[kind] = counts.get(kind, 0) + 1
-                outcome = driver.async_script(SEND_ALL, [e for _, events in chunk for e in events], timeout=600)
+                outcome = driver.async_script(SEND_ALL, [events for _, events in chunk], frame_per_action,
+                                              timeout=1200)
                 if outcome is not True:
                     raise RuntimeError(f'the page refused the events: {outcome}')
                 if clear_history:
@@ -203,6 +213,8 @@ def main():
     parser.add_argument('--scale', type=float, default=1.0)
     parser.add_argument('--history', choices=('keep', 'clear', 'both'), default='both',
                         help='keep the growing history, empty it before every measurement, or both runs')
+    parser.add_argument('--frame-per-action', action='store_true',
+                        help='wait for a drawn frame after every action, as a person typing would see each one')
     parser.add_argument('--only', action='append', choices=KINDS[1:],
                         help='run only this kind of action (repeatable), to tell which one a growth follows; '
                              'the mode switches stay, as the others need them')
@@ -216,7 +228,7 @@ def main():
     runs = {}
     for label in ('keep', 'clear'):
         if options.history in (label, 'both'):
-            runs[label] = soak(options.testshell, actions, step, label == 'clear',
+            runs[label] = soak(options.testshell, actions, step, label == 'clear', options.frame_per_action,
                                'history kept' if label == 'keep' else 'history emptied')
     for label, run in runs.items():
         describe('history kept' if label == 'keep' else 'history emptied', run, actions)

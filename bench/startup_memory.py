@@ -3,9 +3,11 @@
 
 Each round starts every program once, in turn (interleaved, so a slow moment of the machine hits all of
 them alike); one warm-up round is not counted. Per start it measures, from the exec:
-  mapped  the first top-level window is shown;
-  drawn   the window's pixels reach their final state (the last change before they stay the same for
-          --settle seconds);
+  mapped       the first top-level window is shown;
+  first paint  its pixels are first more than one flat colour (a web view's window is mapped blank and
+               gets its first frame later);
+  drawn        the window's pixels reach their final state (the last change before they stay the same
+               for --settle seconds);
 and then, with the window settled, RSS and PSS summed over the program and every process it started
 (for vantrel-calc: the UI process and its web-view processes), and the CPU time those processes have
 used (steadier than wall time on a busy machine).
@@ -16,7 +18,14 @@ The load average at the start and end is printed, as a measure of how noisy the 
 Medians are printed, with the goals: vantrel-calc drawn no later than gnome-calculator's window is
 mapped, its PSS no more than gnome-calculator's.
 
-Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...]
+The floor: bare_web_view (built beside the benchmarks, build/bench/bare_web_view) is the least any
+WebKitGTK calculator does: a transparent undecorated window, one web view, a tiny inline page, with the
+web-process settings vantrel-calc uses. It is measured in the same rounds with WebKit's
+hardware-acceleration policy "always" (as vantrel-calc) and "never", and with "never" and no sandbox (the
+least a web view can do), and its ratios to gnome-calculator are printed as well: a floor above 1.0 means
+no web-view program with those settings can reach that goal on this machine.
+
+Usage: bench/startup_memory.py [--rounds 7] [--vantrel LABEL=PATH ...] [--bare PATH | --bare none]
 Installs gnome-calculator and galculator (Debian packages) when they are missing."""
 import argparse
 import hashlib
@@ -38,10 +47,15 @@ PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's 
 POLL = 0.005
 WEB_VIEW_PROCESSES = (b'WebKitWebProcess', b'WebKitNetworkProcess', b'WebKitGPUProcess')
 CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
+# The floors: WebKit's hardware-acceleration policy "always" (as vantrel-calc) and "never", both with its
+# sandbox as vantrel-calc runs it, and the least of all, "never" without the sandbox.
+BARE_FLOORS = {'always': ['--acceleration', 'always'], 'never': ['--acceleration', 'never'],
+               'never, no sandbox': ['--acceleration', 'never', '--no-sandbox']}
 
 
-def ensure_peers():
-    missing = [p for p in PEERS if shutil.which(p) is None]
+def ensure_commands(commands):
+    """Installs the Debian packages of the same names as the commands that are missing."""
+    missing = [c for c in commands if shutil.which(c) is None]
     if missing:
         sudo = [] if os.geteuid() == 0 else ['sudo']
         env = dict(os.environ, DEBIAN_FRONTEND='noninteractive')
@@ -145,14 +159,12 @@ def stop(process):
         process.wait(5)
 
 
-def measure(session, command, settle, limit):
-    shown_before = {w[0] for w in session.screen.viewable_windows()}
-    start = time.monotonic()
-    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                               start_new_session=True)
-    mapped = drawn = None
+def watch_window(session, process, start, shown_before, settle, limit):
+    """Seconds from `start` (time.monotonic) until a new top-level window is mapped, until its pixels are
+    first more than one flat colour (something painted), and until they last changed before staying the
+    same for `settle` seconds; None for what did not happen in `limit`."""
+    mapped = painted = drawn = None
     last = None
-    foreign = foreign_web_views(process.pid)
     while True:
         now = time.monotonic() - start
         windows = [w for w in session.screen.viewable_windows() if w[0] not in shown_before]
@@ -160,8 +172,10 @@ def measure(session, command, settle, limit):
             if mapped is None:
                 mapped = now
             _, x, y, width, height = max(windows, key=lambda w: w[3] * w[4])
-            pixels = hashlib.blake2b(struct.pack('4i', x, y, width, height) +
-                                     session.screen.grab_raw(x, y, width, height)).digest()
+            raw = session.screen.grab_raw(x, y, width, height)
+            if painted is None and raw and raw.count(raw[:4]) * 4 != len(raw):
+                painted = now
+            pixels = hashlib.blake2b(struct.pack('4i', x, y, width, height) + raw).digest()
             if pixels != last:
                 last, drawn = pixels, now
             elif now - drawn >= settle:
@@ -170,6 +184,16 @@ def measure(session, command, settle, limit):
             drawn = None
             break
         time.sleep(POLL)
+    return mapped, painted, drawn
+
+
+def measure(session, command, settle, limit):
+    shown_before = {w[0] for w in session.screen.viewable_windows()}
+    start = time.monotonic()
+    process = subprocess.Popen(command, env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               start_new_session=True)
+    foreign = foreign_web_views(process.pid)
+    mapped, painted, drawn = watch_window(session, process, start, shown_before, settle, limit)
     foreign = max(foreign, foreign_web_views(process.pid))
     rss, pss, cpu = session_memory(process.pid)
     foreign = max(foreign, foreign_web_views(process.pid))
@@ -177,7 +201,8 @@ def measure(session, command, settle, limit):
     deadline = time.monotonic() + 2
     while time.monotonic() < deadline and len(session.screen.viewable_windows()) > len(shown_before):
         time.sleep(POLL)
-    return {'mapped': mapped, 'drawn': drawn, 'rss': rss, 'pss': pss, 'cpu': cpu, 'clean': foreign == 0}
+    return {'mapped': mapped, 'painted': painted, 'drawn': drawn, 'rss': rss, 'pss': pss, 'cpu': cpu,
+            'clean': foreign == 0}
 
 
 def median(values):
@@ -192,6 +217,8 @@ def main():
     parser.add_argument('--limit', type=float, default=10.0, help='longest wait for one start, seconds')
     parser.add_argument('--vantrel', action='append', metavar='LABEL=[env VAR=VALUE ...] PATH',
                         help='a vantrel-calc build to measure (repeatable); default: build/src/host/vantrel-calc')
+    parser.add_argument('--bare', default=os.path.join(HERE, '..', 'build', 'bench', 'bare_web_view'),
+                        help='the bare web view measured as the floor ("none": leave it out)')
     options = parser.parse_args()
 
     programs = {}
@@ -201,9 +228,18 @@ def main():
         words = command.split()
         programs[label] = words[:-1] + [os.path.abspath(words[-1])]
     reference = next(iter(programs))
-    ensure_peers()
+    ensure_commands(PEERS)
     for peer in PEERS:
         programs[peer] = [shutil.which(peer)]
+    floors = []
+    if options.bare != 'none':
+        if os.path.exists(options.bare):
+            for name, arguments in BARE_FLOORS.items():
+                floors.append(f'bare web view ({name})')
+                programs[floors[-1]] = [os.path.abspath(options.bare), *arguments]
+        else:
+            print(f'no bare web view at {options.bare} (cmake --build build --target bare_web_view): '
+                  'measuring without the floor', file=sys.stderr)
 
     results = {label: [] for label in programs}
     load_before = os.getloadavg()
@@ -225,27 +261,48 @@ def main():
     print(f'\nMedians of {options.rounds} interleaved starts under Xvfb (no compositor); load average '
           f'{load_before[0]:.1f} before, {load_after[0]:.1f} after, on {os.cpu_count()} CPUs.')
     print('Memory counts only clean starts (no web-view process of another program running).\n')
-    print('| program | window mapped | fully drawn | CPU time | RSS all processes | PSS all processes | clean starts |')
-    print('|---|---|---|---|---|---|---|')
+    print('| program | window mapped | first paint | fully drawn | CPU time | RSS all processes | PSS all processes '
+          '| clean starts |')
+    print('|---|---|---|---|---|---|---|---|')
     medians = {}
     for label, runs in results.items():
         clean = [r for r in runs if r['clean']]
-        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'drawn', 'cpu')}
+        medians[label] = {k: median([r[k] for r in runs]) for k in ('mapped', 'painted', 'drawn', 'cpu')}
         medians[label].update({k: median([r[k] for r in clean]) for k in ('rss', 'pss')})
         m = medians[label]
-        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["drawn"], "ms")} | {shown(m["cpu"], "ms")} | '
-              f'{shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | {len(clean)} of {len(runs)} |')
+        print(f'| {label} | {shown(m["mapped"], "ms")} | {shown(m["painted"], "ms")} | {shown(m["drawn"], "ms")} | '
+              f'{shown(m["cpu"], "ms")} | {shown(m["rss"], "MiB")} | {shown(m["pss"], "MiB")} | '
+              f'{len(clean)} of {len(runs)} |')
     gnome = medians['gnome-calculator']
     print()
     for label in [l for l in programs if l not in PEERS]:
         ours = medians[label]
+        goal = ' (the floor)' if label in floors else ' (goal <= 1.0)'
         if ours['drawn'] and gnome['mapped']:
             ratio = ours['drawn'] / gnome['mapped']
-            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f} (goal <= 1.0)')
+            # gnome-calculator too draws after it is mapped: the like-for-like figure, for reference.
+            alike = f' (drawn / drawn {ours["drawn"] / gnome["drawn"]:.2f})' if gnome['drawn'] else ''
+            print(f'{label}: drawn / gnome-calculator mapped = {ratio:.2f}{goal}{alike}')
         if gnome['pss'] and ours['pss']:
-            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f} (goal <= 1.0)')
+            print(f'{label}: PSS / gnome-calculator PSS = {ours["pss"] / gnome["pss"]:.2f}{goal}')
         else:
             print(f'{label}: no PSS ratio: too few clean starts')
+    for label in [l for l in programs if l not in PEERS and l not in floors]:
+        ours = medians[label]
+        for floor in floors:
+            if ours['drawn'] and medians[floor]['drawn']:
+                print(f'{label}: drawn / {floor} drawn = {ours["drawn"] / medians[floor]["drawn"]:.2f}', end='')
+                if ours['pss'] and medians[floor]['pss']:
+                    print(f', PSS / {floor} PSS = {ours["pss"] / medians[floor]["pss"]:.2f}', end='')
+                print()
+    for label in floors:
+        floor = medians[label]
+        if floor['drawn'] and gnome['mapped'] and floor['drawn'] > gnome['mapped']:
+            print(f'The {label} alone is drawn after gnome-calculator is mapped: the start-up goal is out of '
+                  'reach for any web view with these settings on this machine.')
+        if floor['pss'] and gnome['pss'] and floor['pss'] > gnome['pss']:
+            print(f'The {label} alone weighs more than gnome-calculator: the memory goal is out of reach for '
+                  'any web view with these settings on this machine.')
     return 0
 
 

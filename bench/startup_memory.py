@@ -21,7 +21,7 @@ mapped, its PSS no more than gnome-calculator's.
 The floor: bare_web_view (built beside the benchmarks, build/bench/bare_web_view) is the least any
 WebKitGTK calculator does: a transparent undecorated window, one web view, a tiny inline page, with the
 web-process settings vantrel-calc uses. It is measured in the same rounds with WebKit's
-hardware-acceleration policy "always" (as vantrel-calc) and "never", and with "never" and no sandbox (the
+hardware-acceleration policy "never" (as vantrel-calc) and "always", and with "never" and no sandbox (the
 least a web view can do), and its ratios to gnome-calculator are printed as well: a floor above 1.0 means
 no web-view program with those settings can reach that goal on this machine.
 
@@ -47,7 +47,7 @@ PEERS = ['gnome-calculator', 'galculator']  # each is also its Debian package's 
 POLL = 0.005
 WEB_VIEW_PROCESSES = (b'WebKitWebProcess', b'WebKitNetworkProcess', b'WebKitGPUProcess')
 CLOCK_TICKS = os.sysconf('SC_CLK_TCK')
-# The floors: WebKit's hardware-acceleration policy "always" (as vantrel-calc) and "never", both with its
+# The floors: WebKit's hardware-acceleration policy "never" (as vantrel-calc) and "always", both with its
 # sandbox as vantrel-calc runs it, and the least of all, "never" without the sandbox.
 BARE_FLOORS = {'always': ['--acceleration', 'always'], 'never': ['--acceleration', 'never'],
                'never, no sandbox': ['--acceleration', 'never', '--no-sandbox']}

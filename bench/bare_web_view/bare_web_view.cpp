@@ -6,21 +6,18 @@
 //
 //   bare_web_view [--acceleration always|never] [--no-sandbox] [--trace]
 //
-// --acceleration picks WebKit's hardware-acceleration policy (vantrel-calc uses "always"); --no-sandbox
+// --acceleration picks WebKit's hardware-acceleration policy (vantrel-calc uses "never"); --no-sandbox
 // leaves WebKit's sandbox off, to show what it costs.
 // --trace writes "mark NAME SECONDS" lines to standard error (CLOCK_MONOTONIC, the clock of Python's
 // time.monotonic) at each step, for bench/startup_phases.py.
 #include <gtk/gtk.h>
-#include <sched.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <webkit2/webkit2.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <string>
+
+#include "host/PlatformEnvironment.h"
 
 namespace {
 
@@ -51,33 +48,6 @@ html, body { margin: 0; background: transparent; }
 <div class="keys"><div>7</div><div>8</div><div>9</div><div>÷</div><div>4</div><div>5</div><div>6</div>
 <div>×</div><div>1</div><div>2</div><div>3</div><div>−</div><div>0</div><div>.</div><div>=</div>
 <div>+</div></div></div></body></html>)";
-
-// As vantrel-calc decides it: without user namespaces bubblewrap cannot start and WebKit would abort.
-bool userNamespacesAvailable() {
-    const pid_t child = fork();
-    if (child < 0) return false;
-    if (child == 0) _exit(unshare(CLONE_NEWUSER) == 0 ? 0 : 1);
-    int status = 0;
-    pid_t waited;
-    do {
-        waited = waitpid(child, &status, 0);
-    } while (waited < 0 && errno == EINTR);
-    return waited == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// The same environment vantrel-calc prepares for its web processes.
-void prepareEnvironment() {
-    const bool cacheChosen =
-        g_getenv("MESA_SHADER_CACHE_DISABLE") != nullptr || g_getenv("MESA_SHADER_CACHE_DIR") != nullptr ||
-        g_getenv("MESA_GLSL_CACHE_DISABLE") != nullptr || g_getenv("MESA_GLSL_CACHE_DIR") != nullptr;
-    if (!cacheChosen) g_setenv("MESA_SHADER_CACHE_DISABLE", "true", TRUE);
-    if (g_getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr) {
-        const char* runtime = g_getenv("XDG_RUNTIME_DIR");
-        const std::string socket = runtime != nullptr ? std::string(runtime) + "/bus" : std::string();
-        if (socket.empty() || !g_file_test(socket.c_str(), G_FILE_TEST_EXISTS))
-            g_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", TRUE);
-    }
-}
 
 void onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer window) {
     if (event == WEBKIT_LOAD_COMMITTED) mark("load-committed");
@@ -124,13 +94,13 @@ bool parseOptions(int argc, char** argv, WebKitHardwareAccelerationPolicy& polic
 int main(int argc, char** argv) {
     timespec entered{};
     clock_gettime(CLOCK_MONOTONIC, &entered);
-    WebKitHardwareAccelerationPolicy policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_ALWAYS;
+    WebKitHardwareAccelerationPolicy policy = WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER;
     if (!parseOptions(argc, argv, policy)) {
         std::fprintf(stderr, "usage: %s [--acceleration always|never] [--no-sandbox] [--trace]\n", argv[0]);
         return 2;
     }
     mark("main", entered);  // only now is it known whether to trace
-    prepareEnvironment();
+    vantrel::preparePlatformEnvironment(false);
     if (!gtk_init_check(nullptr, nullptr)) {
         std::fprintf(stderr, "%s: cannot open a display\n", argv[0]);
         return 1;
@@ -148,7 +118,8 @@ int main(int argc, char** argv) {
     g_signal_connect(window, "map-event", G_CALLBACK(onMapped), nullptr);
 
     WebKitWebContext* context = webkit_web_context_new_ephemeral();
-    if (sandboxed && userNamespacesAvailable()) webkit_web_context_set_sandbox_enabled(context, TRUE);
+    if (sandboxed && vantrel::userNamespacesAvailable())
+        webkit_web_context_set_sandbox_enabled(context, TRUE);
     mark("context-created");
     WebKitSettings* settings = webkit_settings_new();
     webkit_settings_set_hardware_acceleration_policy(settings, policy);

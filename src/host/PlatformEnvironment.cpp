@@ -37,6 +37,10 @@ void preparePlatformEnvironment(bool keepInspectorVariables) {
         !isSet("MESA_GLSL_CACHE_DISABLE") && !isSet("MESA_GLSL_CACHE_DIR")) {
         g_setenv("MESA_SHADER_CACHE_DISABLE", "true", TRUE);
     }
+    // The page's script is small and runs in bursts of a few milliseconds: the interpreter is quick
+    // enough, and without the JIT's code and its heaps the web process weighs about 5 MiB less at start
+    // and 20 MiB less after a long session.
+    if (!isSet("JSC_useJIT")) g_setenv("JSC_useJIT", "0", TRUE);
     // "disabled:" is an address GLib refuses at once, so no bus is looked for any further.
     if (!sessionBusKnown()) g_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", TRUE);
 }

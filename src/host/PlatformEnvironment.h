@@ -8,6 +8,7 @@ namespace vantrel {
 //   them: WebKitWebDriver drives it through the inspector server);
 // - Mesa's shader cache is turned off (it writes under the user's home) unless the user chose a cache
 //   setting of their own;
+// - JavaScriptCore runs the page's script without its JIT, unless the user chose otherwise;
 // - without a session bus, D-Bus is not autolaunched (dbus-launch writes under $HOME and leaves a daemon
 //   behind); GLib then finds no bus and the program runs without one.
 void preparePlatformEnvironment(bool keepInspectorVariables);

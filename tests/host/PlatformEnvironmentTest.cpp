@@ -10,10 +10,15 @@
 
 namespace {
 
-constexpr const char* kWatched[] = {"WEBKIT_INSPECTOR_SERVER",   "WEBKIT_INSPECTOR_HTTP_SERVER",
-                                    "MESA_SHADER_CACHE_DISABLE", "MESA_SHADER_CACHE_DIR",
-                                    "MESA_GLSL_CACHE_DISABLE",   "MESA_GLSL_CACHE_DIR",
-                                    "DBUS_SESSION_BUS_ADDRESS",  "XDG_RUNTIME_DIR"};
+constexpr const char* kWatched[] = {"WEBKIT_INSPECTOR_SERVER",
+                                    "WEBKIT_INSPECTOR_HTTP_SERVER",
+                                    "MESA_SHADER_CACHE_DISABLE",
+                                    "MESA_SHADER_CACHE_DIR",
+                                    "MESA_GLSL_CACHE_DISABLE",
+                                    "MESA_GLSL_CACHE_DIR",
+                                    "DBUS_SESSION_BUS_ADDRESS",
+                                    "XDG_RUNTIME_DIR",
+                                    "JSC_useJIT"};
 
 // Starts every test from a desktop without a session bus: a runtime folder with no bus socket in it.
 class PlatformEnvironment : public testing::Test {
@@ -45,11 +50,12 @@ class PlatformEnvironment : public testing::Test {
     std::map<std::string, std::string> saved_;
 };
 
-TEST_F(PlatformEnvironment, TheShippedProgramOffersNoInspectorCachesNoShadersAndLaunchesNoBus) {
+TEST_F(PlatformEnvironment, TheShippedProgramOffersNoInspectorCachesNoShadersRunsNoJitAndLaunchesNoBus) {
     vantrel::preparePlatformEnvironment(false);
     EXPECT_EQ(variable("WEBKIT_INSPECTOR_SERVER"), std::nullopt);
     EXPECT_EQ(variable("WEBKIT_INSPECTOR_HTTP_SERVER"), std::nullopt);
     EXPECT_EQ(variable("MESA_SHADER_CACHE_DISABLE"), "true");
+    EXPECT_EQ(variable("JSC_useJIT"), "0");
     EXPECT_EQ(variable("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
 }
 
@@ -63,9 +69,11 @@ TEST_F(PlatformEnvironment, TheTestShellKeepsItsInspectorAndTheUsersChoicesStand
 
     g_setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/bus", TRUE);
     g_setenv("MESA_SHADER_CACHE_DISABLE", "false", TRUE);
+    g_setenv("JSC_useJIT", "1", TRUE);
     vantrel::preparePlatformEnvironment(false);
     EXPECT_EQ(variable("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/run/bus");
     EXPECT_EQ(variable("MESA_SHADER_CACHE_DISABLE"), "false");
+    EXPECT_EQ(variable("JSC_useJIT"), "1");
 }
 
 }  // namespace

@@ -121,6 +121,7 @@ def shipped_program(scenario, binary, env):
     shipped_env.pop('DBUS_SESSION_BUS_ADDRESS', None)
     shipped_env['XDG_RUNTIME_DIR'] = tempfile.mkdtemp(prefix='vantrel-shipped-runtime-')
     shipped_env.pop('MESA_SHADER_CACHE_DISABLE', None)
+    shipped_env.pop('JSC_useJIT', None)
     program = subprocess.Popen([binary], env=shipped_env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
     try:
         scenario.check('the shipped program opens its window', wait_for(lambda: subprocess.run(
@@ -135,10 +136,10 @@ def shipped_program(scenario, binary, env):
         # What the program set for itself shows in the environment its web process was started with.
         web = web_processes(program.pid)
         seen = environment_of(web[0]) if web else {}
-        scenario.check('the web process sees no inspector variables and no shader cache',
+        scenario.check('the web process sees no inspector variables, no shader cache and no JIT',
                        web and not any(name.startswith('WEBKIT_INSPECTOR') for name in seen) and
-                       seen.get('MESA_SHADER_CACHE_DISABLE') == 'true',
-                       {k: v for k, v in seen.items() if k.startswith(('WEBKIT_INSPECTOR', 'MESA'))})
+                       seen.get('MESA_SHADER_CACHE_DISABLE') == 'true' and seen.get('JSC_useJIT') == '0',
+                       {k: v for k, v in seen.items() if k.startswith(('WEBKIT_INSPECTOR', 'MESA', 'JSC'))})
     finally:
         program.terminate()
         try:

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/NumberForms.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/NumberForms.h"
 
 namespace {
 

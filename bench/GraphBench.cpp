@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/GraphRewriter.h"
-#include "engines/GraphingEngine.h"
-#include "engines/NumberForms.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/modes/GraphRewriter.h"
+#include "engines/modes/GraphingEngine.h"
+#include "engines/text/NumberForms.h"
 
 namespace {
 

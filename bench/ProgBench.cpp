@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "engines/Diagnostics.h"
-#include "engines/ProgEngine.h"
-#include "engines/state.h"
+#include "engines/modes/Diagnostics.h"
+#include "engines/modes/ProgEngine.h"
+#include "engines/modes/state.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/NumberForms.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/NumberForms.h"
 #include "fuzz/FuzzCheck.h"
 
 using vantrel::ExpressionEvaluator;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engines/NumberForms.h"
+#include "engines/text/NumberForms.h"
 
 // Shared by the fuzz targets: a broken invariant prints what broke and aborts, which libFuzzer reports
 // as a crash and saves the input.

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "engines/NumberForms.h"
+#include "engines/text/NumberForms.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace vantrel;

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/ProgCalculation.h"
-#include "engines/ProgEvaluation.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/modes/ProgCalculation.h"
+#include "engines/expression/ProgEvaluation.h"
 #include "fuzz/FuzzCheck.h"
 
 using namespace vantrel::fuzz;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/NumberForms.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/NumberForms.h"
 
 namespace vantrel {
 namespace {

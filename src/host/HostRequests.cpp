@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "engines/JsonDepth.h"
+#include "engines/json/JsonDepth.h"
 
 namespace vantrel {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engines/RatesParser.h"
+#include "engines/modes/RatesParser.h"
 
 namespace vantrel {
 

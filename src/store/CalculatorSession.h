@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engines/HistoryList.h"
-#include "engines/state.h"
+#include "engines/modes/HistoryList.h"
+#include "engines/modes/state.h"
 #include "store/KeptSession.h"
 
 namespace vantrel {

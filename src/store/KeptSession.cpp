@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engines/JsonDepth.h"
+#include "engines/json/JsonDepth.h"
 
 namespace vantrel::keptSessionFormat {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "engines/state.h"
+#include "engines/modes/state.h"
 
 namespace vantrel {
 

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "engines/EntryText.h"
-#include "engines/HistoryTexts.h"
-#include "engines/PasteText.h"
+#include "engines/text/EntryText.h"
+#include "engines/text/HistoryTexts.h"
+#include "engines/text/PasteText.h"
 #include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/ConvertEngine.h"
-#include "engines/Diagnostics.h"
-#include "engines/GraphingEngine.h"
-#include "engines/HistoryList.h"
-#include "engines/MathEngine.h"
-#include "engines/ProgEngine.h"
-#include "engines/state.h"
+#include "engines/modes/ConvertEngine.h"
+#include "engines/modes/Diagnostics.h"
+#include "engines/modes/GraphingEngine.h"
+#include "engines/modes/HistoryList.h"
+#include "engines/modes/MathEngine.h"
+#include "engines/modes/ProgEngine.h"
+#include "engines/modes/state.h"
 #include "ui/DropDownKeys.h"
 #include "ui/Events.h"
 #include "ui/WindowSize.h"

@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engines/JsonDepth.h"
-#include "engines/PasteText.h"
+#include "engines/json/JsonDepth.h"
+#include "engines/text/PasteText.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {

@@ -7,8 +7,8 @@
 #include <variant>
 #include <vector>
 
-#include "engines/ConvertEngine.h"
-#include "engines/GraphView.h"
+#include "engines/modes/ConvertEngine.h"
+#include "engines/modes/GraphView.h"
 #include "store/KeptSession.h"
 #include "ui/Actions.h"
 

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engines/HistoryList.h"
+#include "engines/modes/HistoryList.h"
 
 namespace vantrel {
 

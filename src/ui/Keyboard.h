@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/state.h"
+#include "engines/modes/state.h"
 #include "ui/Actions.h"
 
 namespace vantrel {

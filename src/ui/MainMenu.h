@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "engines/state.h"
+#include "engines/modes/state.h"
 #include "ui/Actions.h"
 
 namespace vantrel {

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engines/ConvertEngine.h"
-#include "engines/GraphView.h"
-#include "engines/ProgEngine.h"
-#include "engines/state.h"
+#include "engines/modes/ConvertEngine.h"
+#include "engines/modes/GraphView.h"
+#include "engines/modes/ProgEngine.h"
+#include "engines/modes/state.h"
 #include "ui/Events.h"
 
 // The page's names for what the engines state: element ids, class names and the words the snapshot

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engines/state.h"
+#include "engines/modes/state.h"
 
 namespace vantrel {
 

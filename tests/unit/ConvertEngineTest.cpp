@@ -1,4 +1,4 @@
-#include "engines/ConvertEngine.h"
+#include "engines/modes/ConvertEngine.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // reads them back.
 #include <gtest/gtest.h>
 
-#include "engines/EntryText.h"
-#include "engines/HistoryTexts.h"
+#include "engines/text/EntryText.h"
+#include "engines/text/HistoryTexts.h"
 
 using namespace vantrel;
 

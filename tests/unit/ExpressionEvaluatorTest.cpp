@@ -1,5 +1,5 @@
-#include "engines/ExpressionEvaluator.h"
-#include "engines/NumberForms.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/NumberForms.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engines/GraphingEngine.h"
-#include "engines/TextEdits.h"
+#include "engines/modes/GraphingEngine.h"
+#include "engines/text/TextEdits.h"
 
 namespace vantrel {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "engines/GraphingEngine.h"
+#include "engines/modes/GraphingEngine.h"
 
 namespace vantrel {
 namespace {

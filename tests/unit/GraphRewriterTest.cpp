@@ -1,4 +1,4 @@
-#include "engines/GraphRewriter.h"
+#include "engines/modes/GraphRewriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engines/HistoryList.h"
+#include "engines/modes/HistoryList.h"
 
 #include <gtest/gtest.h>
 

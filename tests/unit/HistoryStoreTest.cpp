@@ -2,7 +2,7 @@
 // every kind of bad file, a leftover temporary file and a folder that cannot be written.
 #include "store/HistoryStore.h"
 
-#include "engines/MathEngine.h"
+#include "engines/modes/MathEngine.h"
 #include "store/CalculatorSession.h"
 
 #include <gtest/gtest.h>

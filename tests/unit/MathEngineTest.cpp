@@ -1,4 +1,4 @@
-#include "engines/MathEngine.h"
+#include "engines/modes/MathEngine.h"
 
 #include <gtest/gtest.h>
 

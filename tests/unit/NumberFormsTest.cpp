@@ -1,4 +1,4 @@
-#include "engines/NumberForms.h"
+#include "engines/text/NumberForms.h"
 
 #include <gtest/gtest.h>
 

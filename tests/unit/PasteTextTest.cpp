@@ -1,12 +1,12 @@
-#include "engines/PasteText.h"
+#include "engines/text/PasteText.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engines/HistoryList.h"
-#include "engines/MathEngine.h"
+#include "engines/modes/HistoryList.h"
+#include "engines/modes/MathEngine.h"
 
 using namespace vantrel;
 

@@ -1,4 +1,4 @@
-#include "engines/ProgEngine.h"
+#include "engines/modes/ProgEngine.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <limits>
 #include <string>
 
-#include "engines/ProgCalculation.h"
-#include "engines/ProgNumbers.h"
+#include "engines/modes/ProgCalculation.h"
+#include "engines/text/ProgNumbers.h"
 #include "ui/PageNames.h"
 
 using vantrel::CharMode;

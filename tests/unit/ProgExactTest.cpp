@@ -10,10 +10,10 @@
 #include <random>
 #include <string>
 
-#include "engines/ProgCalculation.h"
-#include "engines/ProgEngine.h"
-#include "engines/ProgEvaluation.h"
-#include "engines/ProgNumbers.h"
+#include "engines/modes/ProgCalculation.h"
+#include "engines/modes/ProgEngine.h"
+#include "engines/expression/ProgEvaluation.h"
+#include "engines/text/ProgNumbers.h"
 
 using vantrel::DiagnosticLog;
 using vantrel::ProgEngine;

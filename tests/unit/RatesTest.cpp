@@ -1,4 +1,4 @@
-#include "engines/RatesParser.h"
+#include "engines/modes/RatesParser.h"
 
 #include <gtest/gtest.h>
 

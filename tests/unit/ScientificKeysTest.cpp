@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engines/ExpressionEvaluator.h"
-#include "engines/MathEngine.h"
-#include "engines/HistoryTexts.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/modes/MathEngine.h"
+#include "engines/text/HistoryTexts.h"
 
 using namespace vantrel;
 

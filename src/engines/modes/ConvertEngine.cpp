@@ -1,0 +1,231 @@
+#include "engines/modes/ConvertEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engines/text/EntryText.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/HistoryTexts.h"
+#include "engines/text/NumberForms.h"
+#include "engines/modes/RatesParser.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::string_view kCurrency = "currency";
+constexpr std::string_view kTemperature = "temperature";
+constexpr std::string_view kUnavailable = "0.00";  // the OUT row's text when nothing can be converted
+
+double toCelsius(double value, std::string_view code) {
+    if (code == "F") return (value - 32) * 5 / 9;
+    if (code == "K") return value - 273.15;
+    return value;
+}
+
+double fromCelsius(double celsius, std::string_view code) {
+    if (code == "F") return (celsius * 9 / 5) + 32;
+    if (code == "K") return celsius + 273.15;
+    return celsius;
+}
+
+bool usableFactor(const Unit* unit) {
+    return unit && unit->factor != 0 && !std::isnan(unit->factor);
+}
+
+// A diagnostic is one console line, whatever the host's description holds.
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return line;
+}
+
+}  // namespace
+
+ConvertEngine::ConvertEngine(State& state, HistoryList& history, DiagnosticLog& diagnostics,
+                             std::string ratesBaseAddress)
+    : state_(state),
+      history_(history),
+      diagnostics_(diagnostics),
+      ratesAddress_(std::move(ratesBaseAddress)),
+      currencyTable_(fixedUnitTable(kCurrency)) {
+    while (!ratesAddress_.empty() && ratesAddress_.back() == '/') ratesAddress_.pop_back();
+    ratesAddress_ += "/latest?from=USD";
+}
+
+void ConvertEngine::init() {
+    populate();
+}
+
+// A click inside a box (on its trigger, or on an item after the item's own handling): its menu toggles and
+// every other menu closes.
+void ConvertEngine::boxClicked(SelectBox box) {
+    const bool wasOpen = view_.openMenu == box;
+    closeMenus();
+    if (!wasOpen) {
+        view_.openMenu = box;
+        view_.raisedBox = box;
+    }
+}
+
+void ConvertEngine::clickTrigger(SelectBox box) {
+    boxClicked(box);
+}
+
+void ConvertEngine::closeMenus() {
+    view_.openMenu.reset();
+    view_.raisedBox.reset();
+}
+
+void ConvertEngine::pickCategory(std::string_view key) {
+    if (!findUnitCategory(key)) return;
+    chooseCategory(key);
+    boxClicked(SelectBox::Category);
+}
+
+void ConvertEngine::pickFrom(std::string_view code) {
+    if (std::find(view_.fromMenu.begin(), view_.fromMenu.end(), code) == view_.fromMenu.end()) return;
+    view_.from = view_.fromTrigger = std::string(code);
+    calculate();
+    boxClicked(SelectBox::From);
+}
+
+void ConvertEngine::pickTo(std::string_view code) {
+    if (std::find(view_.toMenu.begin(), view_.toMenu.end(), code) == view_.toMenu.end()) return;
+    view_.to = view_.toTrigger = std::string(code);
+    calculate();
+    boxClicked(SelectBox::To);
+}
+
+void ConvertEngine::chooseCategory(std::string_view key) {
+    const UnitCategory* category = findUnitCategory(key);
+    if (!category) return;
+    view_.category = std::string(category->key);
+    view_.categoryTrigger = std::string(category->label);
+    if (category->key == kCurrency) {
+        // The unit menus keep the previous category's codes until the refresh has ended.
+        view_.categoryTrigger = "Currency (Updating...)";
+        updateCurrencyRates();
+        return;
+    }
+    populate();
+    if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
+}
+
+void ConvertEngine::finishCurrencyChoice() {
+    // A refresh that ends after the user has moved on to another category only updates the table.
+    if (view_.category != kCurrency) return;
+    view_.categoryTrigger = "Currency";
+    populate();
+    if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
+}
+
+const UnitTable& ConvertEngine::currentTable() const {
+    return view_.category == kCurrency ? currencyTable_ : fixedUnitTable(view_.category);
+}
+
+void ConvertEngine::populate() {
+    std::vector<std::string> codes = unitMenuOrder(currentTable());
+    view_.from = codes.empty() ? std::string() : codes[0];
+    view_.to = codes.size() > 1 ? codes[1] : view_.from;
+    view_.fromTrigger = view_.from;
+    view_.toTrigger = view_.to;
+    view_.fromMenu = codes;
+    view_.toMenu = std::move(codes);
+    calculate();
+}
+
+void ConvertEngine::swap() {
+    std::swap(view_.from, view_.to);
+    view_.fromTrigger = view_.from;
+    view_.toTrigger = view_.to;
+    calculate();
+}
+
+double ConvertEngine::entryValue(std::string_view entry) {
+    std::string text = prepareEntry(entry);
+    // A pending operator ("12+") must not make the whole entry fail.
+    const std::size_t keep = text.find_last_not_of("+-*/&|^<>");
+    text.erase(keep == std::string::npos ? 0 : keep + 1);
+    if (text.empty()) text = "0";
+    if (const auto value = ExpressionEvaluator::evaluate(text)) return *value;
+    const double leading = parseLeadingNumber(entry);
+    return std::isnan(leading) ? 0 : leading;
+}
+
+void ConvertEngine::calculate() {
+    view_.inText = displayText(state_.input) + " " + view_.from;
+    view_.inLabel = "IN";
+    view_.outLabel = "OUT";
+
+    const double value = entryValue(state_.input);
+    const UnitTable& table = currentTable();
+    const Unit* from = findUnit(table, view_.from);
+    const Unit* to = findUnit(table, view_.to);
+    if (std::isnan(value) || !usableFactor(from) || !usableFactor(to)) {
+        view_.outText = std::string(kUnavailable) + " " + view_.to;
+        return;
+    }
+
+    const bool currency = view_.category == kCurrency;
+    const double result = view_.category == kTemperature ? fromCelsius(toCelsius(value, from->code), to->code)
+                                                         : value * from->factor / to->factor;
+    std::string text;
+    if (!currency && result != 0 && std::fabs(result) < 0.0001) {
+        text = formatExponential(result, 4);  // keeps its zeros: 5.0000e-5
+    } else {
+        // Cents for amounts of 10 and more, a tenth of a cent below (negative amounts included).
+        const int decimals = currency ? (result >= 10 ? 2 : 3) : 4;
+        // Rounded as formatFixed rounds, then written shortest: no trailing zeros, "0" for "-0.0000".
+        text = formatNumber(parseLeadingNumber(formatFixed(result, decimals)));
+    }
+    view_.outText = text + " " + view_.to;
+}
+
+void ConvertEngine::commit() {
+    const double value = entryValue(state_.input);
+    const bool hasOperator = state_.input.find_first_of("+-*/%") != std::string::npos;
+    const std::string shownInput = hasOperator ? formatNumber(value) : state_.input;
+    history_.log(conversionEntry(shownInput, view_.from, view_.outText));
+    state_.input = formatNumber(value);
+    calculate();
+}
+
+void ConvertEngine::updateCurrencyRates() {
+    if (awaitingRates_) return;  // quick repeated choices put one request on the service, not many
+    pendingRequests_.push_back(ratesAddress_);
+    awaitingRates_ = true;
+}
+
+std::vector<std::string> ConvertEngine::takeRatesRequests() {
+    return std::exchange(pendingRequests_, {});
+}
+
+void ConvertEngine::currencyRatesReceived(std::string_view body) {
+    if (!awaitingRates_) return;  // an outcome nobody asked for
+    awaitingRates_ = false;
+    RatesUpdate update = RatesParser::read(body);
+    switch (update.kind) {
+        case RatesUpdate::Kind::Replace:
+            currencyTable_ = std::move(update.table);
+            view_.ratesNote = update.date ? "Rates of " + *update.date : "Rates of an unknown date";
+            break;
+        case RatesUpdate::Kind::Keep:
+            break;
+        case RatesUpdate::Kind::Failed:
+            diagnostics_.write("Failed to fetch currency rates: " + update.failure);
+            break;
+    }
+    finishCurrencyChoice();
+}
+
+void ConvertEngine::currencyRatesFailed(std::string_view description) {
+    if (!awaitingRates_) return;
+    awaitingRates_ = false;
+    diagnostics_.write("Failed to fetch currency rates: " + oneLine(description));
+    finishCurrencyChoice();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/modes/Diagnostics.h"
+#include "engines/modes/HistoryList.h"
+#include "engines/modes/UnitTables.h"
+#include "engines/modes/state.h"
+
+namespace vantrel {
+
+// The three select boxes of the converter.
+enum class SelectBox { Category, From, To };
+
+// Everything the convert panel shows, as plain state for the interface to draw.
+struct ConvertView {
+    std::string category = "length";  // the current category key
+    std::string from;                 // the from-unit's code; empty until init
+    std::string to;                   // the to-unit's code; empty until init
+    std::string categoryTrigger = "Length";
+    std::string fromTrigger = "...";
+    std::string toTrigger = "...";
+    std::vector<std::string> fromMenu;  // unit codes in menu order
+    std::vector<std::string> toMenu;
+    std::optional<SelectBox> openMenu;   // the one select menu shown open, if any
+    std::optional<SelectBox> raisedBox;  // the box drawn above its neighbours while its menu is open
+    std::string inLabel = "IN";
+    std::string outLabel = "OUT";
+    std::string inText = "0";      // the entry and the from-code
+    std::string outText = "0.00";  // the result and the to-code
+    // Which currency rates are in force: "Built-in rates" until a refresh succeeds, then "Rates of
+    // 2026-12-15" (the day the service names), or "Rates of an unknown date" when it names none.
+    std::string ratesNote = "Built-in rates";
+};
+
+// Convert mode: converts the entry between two units of one of fourteen categories, logs conversions to the
+// history and keeps the currency table fresh. The HTTPS request belongs to the host: the engine queues the
+// address it wants (takeRatesRequests) and is told the outcome later (currencyRatesReceived/Failed).
+class ConvertEngine {
+  public:
+    ConvertEngine(State& state, HistoryList& history, DiagnosticLog& diagnostics,
+                  std::string ratesBaseAddress);
+
+    // Once at start-up: lists the units of the initial category and fills the rows.
+    void init();
+
+    // A click on a box's trigger: opens its menu and closes the others, or closes it when it was open.
+    void clickTrigger(SelectBox box);
+    // An item picked from a menu; the menu then closes. Keys and codes the menu does not hold are ignored.
+    void pickCategory(std::string_view key);
+    void pickFrom(std::string_view code);
+    void pickTo(std::string_view code);
+    // A click elsewhere in the window closes every select menu.
+    void closeMenus();
+
+    // The choice of a category. Currency waits for a rates refresh before listing its units.
+    void chooseCategory(std::string_view key);
+    void populate();
+    void swap();
+    void calculate();  // redraws the IN and OUT rows
+    void commit();     // the = key: logs the conversion and puts the value into the entry
+
+    // Queues one request for fresh rates, unless one is already in flight: at most one request is out
+    // at a time, and a choice made meanwhile is finished by that request's outcome.
+    void updateCurrencyRates();
+    // The addresses the host should GET, in order; each request's outcome must come back through exactly
+    // one of the two calls below.
+    std::vector<std::string> takeRatesRequests();
+    void currencyRatesReceived(std::string_view body);       // the response body, whatever the status
+    void currencyRatesFailed(std::string_view description);  // no connection, TLS failure, ...
+
+    const ConvertView& view() const { return view_; }
+    const UnitTable& currencyTable() const { return currencyTable_; }
+
+    // The entry's numeric value as the converter reads it: trailing operators dropped, the leading number
+    // when the entry does not evaluate.
+    static double entryValue(std::string_view entry);
+
+  private:
+    const UnitTable& currentTable() const;
+    void boxClicked(SelectBox box);
+    void finishCurrencyChoice();
+
+    State& state_;
+    HistoryList& history_;
+    DiagnosticLog& diagnostics_;
+    std::string ratesAddress_;
+    std::vector<std::string> pendingRequests_;  // queued, not yet taken by the host
+    bool awaitingRates_ = false;                // a request is out, its outcome not yet reported
+    UnitTable currencyTable_;
+    ConvertView view_;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,231 @@
+#include "engines/modes/MathEngine.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "engines/text/EntryText.h"
+#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/HistoryTexts.h"
+#include "engines/text/NumberForms.h"
+#include "engines/text/TextEdits.h"
+#include "engines/text/TextScan.h"
+
+namespace vantrel {
+
+namespace {
+
+constexpr std::string_view kError = "Error";
+constexpr std::string_view kRoot = ExpressionEvaluator::kRootOperator;
+
+// Values that need something on their left: on the entry "0" they extend it ("0.", "0*") instead of
+// replacing it. Everything else (digits, signs, parentheses, constants, letter digits) starts afresh.
+bool extendsZero(std::string_view value) {
+    constexpr std::array<std::string_view, 12> kNeedsLeft{".", "*", "/",  "%",  "**", "&",
+                                                          "|", "^", "<<", ">>", "E",  kRoot};
+    for (auto v : kNeedsLeft)
+        if (v == value) return true;
+    return false;
+}
+
+std::optional<double> finiteValue(std::string_view text) {
+    const auto value = ExpressionEvaluator::evaluate(text);
+    if (!value || !std::isfinite(*value)) return std::nullopt;
+    return value;
+}
+
+// The shown result keeps to 12 characters where it can: longer fractions are cut to ten significant
+// digits, longer whole numbers take the exponent form.
+std::string shortResult(double value, bool wholeNumbersToExponent) {
+    std::string text = formatNumber(value);
+    if (text.size() <= 12) return text;
+    if (wholeNumbersToExponent && text.find('.') == std::string::npos) return formatExponential(value, 6);
+    return trimFractionZeros(formatPrecision(value, 10));
+}
+
+// The x that stands as an operand, not the x inside a function's name.
+std::string fillPlaceholder(std::string_view functionTemplate, const std::string& operand) {
+    std::string filled;
+    for (std::size_t i = 0; i < functionTemplate.size(); ++i) {
+        const char c = functionTemplate[i];
+        const bool letterBefore = i > 0 && isAsciiLetter(functionTemplate[i - 1]);
+        const bool letterAfter = i + 1 < functionTemplate.size() && isAsciiLetter(functionTemplate[i + 1]);
+        if (c == 'x' && !letterBefore && !letterAfter)
+            filled += "(" + operand + ")";
+        else
+            filled += c;
+    }
+    return filled;
+}
+
+// "=" drops the operators left dangling at the end: 9+ is 9, 5** is 5, 27ʸ√ is 27.
+void dropTrailingOperators(std::string& text) {
+    for (;;) {
+        if (text.ends_with(kRoot))
+            text.resize(text.size() - kRoot.size());
+        else if (!text.empty() && std::string_view("+-*/").find(text.back()) != std::string_view::npos)
+            text.pop_back();
+        else
+            return;
+    }
+}
+
+// Whether a value appended now would stand right after an operator, where a negative value needs
+// parentheses to keep the entry valid (5- then -3 is 5-(-3), not 5--3). "%" is no operator here:
+// it means "/100", so 50% then -3 is 50%-3.
+bool endsWithOperator(std::string_view entry) {
+    return entry.ends_with(kRoot) ||
+           (!entry.empty() && std::string_view("+-*/&|^<>").find(entry.back()) != std::string_view::npos);
+}
+
+struct TrigKey {
+    std::string_view functionTemplate;  // what the key carries
+    std::string_view name;
+    bool takesAngles;  // circular, not hyperbolic
+};
+
+constexpr TrigKey kTrigKeys[] = {
+    {"Math.sin(x)", "sin", true},    {"Math.cos(x)", "cos", true},    {"Math.tan(x)", "tan", true},
+    {"Math.sinh(x)", "sinh", false}, {"Math.cosh(x)", "cosh", false}, {"Math.tanh(x)", "tanh", false},
+};
+
+const TrigKey* findTrigKey(std::string_view functionTemplate) {
+    for (const auto& key : kTrigKeys)
+        if (key.functionTemplate == functionTemplate) return &key;
+    return nullptr;
+}
+
+// The function the key computes now: "Math.sin", "Math.asinh", in degrees "sind", "asind".
+std::string trigFunction(const TrigKey& key, const State& state) {
+    std::string name = (state.second ? "a" : "") + std::string(key.name);
+    if (key.takesAngles && state.angleUnit == AngleUnit::Degrees) return name + "d";
+    return "Math." + name;
+}
+
+}  // namespace
+
+void MathEngine::append(std::string_view value) {
+    std::string& input = state_.input;
+    if (input == kError) input = "0";  // a new key after a failure starts from a clean entry
+    if (input == "0" && !extendsZero(value))
+        input = value;
+    else
+        input += value;
+    if (input.empty()) input = "0";
+}
+
+void MathEngine::backspace() {
+    std::string& input = state_.input;
+    if (input == kError) {
+        input = "0";
+        return;
+    }
+    eraseLastCharacter(input);
+    if (input.empty()) input = "0";
+}
+
+void MathEngine::toggleSign() {
+    std::string& input = state_.input;
+    if (input == "0" || input == kError) return;
+    // Evaluated as it stands: "%" is the remainder here, and non-finite values are written out.
+    const auto value = ExpressionEvaluator::evaluate(input);
+    input = value ? formatNumber(*value * -1) : std::string(kError);
+}
+
+void MathEngine::sciFunc(std::string_view functionTemplate) {
+    const auto operand = finiteValue(prepareEntry(state_.input));
+    if (!operand) {
+        state_.input = kError;
+        return;
+    }
+    const TrigKey* trig = findTrigKey(functionTemplate);
+    if (!trig) return applyFunction(fillPlaceholder(functionTemplate, formatNumber(*operand)), false);
+    applyFunction(trigFunction(*trig, state_) + "(" + formatNumber(*operand) + ")", trig->takesAngles);
+}
+
+void MathEngine::factorial() {
+    const auto operand = finiteValue(prepareEntry(state_.input));
+    if (!operand) {
+        state_.input = kError;
+        return;
+    }
+    const std::string written = formatNumber(*operand);
+    applyFunction((*operand < 0 ? "(" + written + ")" : written) + "!", true);
+}
+
+void MathEngine::applyFunction(const std::string& call, bool logged) {
+    const auto result = finiteValue(call);
+    if (!result) {
+        state_.input = kError;
+        return;
+    }
+    state_.input = shortResult(*result, false);
+    if (logged) history_.log(call + " = " + state_.input);
+}
+
+void MathEngine::rootOf() {
+    append(kRoot);
+}
+
+std::optional<double> MathEngine::valueAsEquals(std::string_view entry) {
+    std::string prepared = prepareEntry(entry);
+    dropTrailingOperators(prepared);
+    return finiteValue(prepared);
+}
+
+void MathEngine::calculate() {
+    std::string& input = state_.input;
+    const auto value = valueAsEquals(input);
+    if (!value) {
+        input = kError;
+        return;
+    }
+    std::string result = shortResult(*value, true);
+    history_.log(arithmeticEntry(input, result));
+    input = std::move(result);
+}
+
+void MathEngine::toggleSecond() {
+    state_.second = !state_.second;
+}
+
+void MathEngine::toggleAngleUnit() {
+    state_.angleUnit = state_.angleUnit == AngleUnit::Radians ? AngleUnit::Degrees : AngleUnit::Radians;
+}
+
+void MathEngine::memoryClear() {
+    state_.memory.reset();
+}
+
+void MathEngine::memoryAdd() {
+    addToMemory(1);
+}
+
+void MathEngine::memorySubtract() {
+    addToMemory(-1);
+}
+
+void MathEngine::addToMemory(double sign) {
+    const auto value = valueAsEquals(state_.input);
+    if (!value) return;
+    const double sum = state_.memory.value_or(0) + sign * *value;
+    if (std::isfinite(sum)) state_.memory = sum;
+}
+
+void MathEngine::memoryRecall() {
+    const auto text = memoryText(state_);
+    if (!text) return;
+    const std::string& input = state_.input;
+    const bool startsAfresh = input == "0" || input == kError;
+    if (!startsAfresh && text->starts_with('-') && endsWithOperator(input))
+        append("(" + *text + ")");
+    else
+        append(*text);
+}
+
+std::optional<std::string> MathEngine::memoryText(const State& state) {
+    if (!state.memory) return std::nullopt;
+    return shortResult(*state.memory, true);
+}
+
+}  // namespace vantrel

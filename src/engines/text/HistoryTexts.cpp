@@ -1,0 +1,79 @@
+#include "engines/text/HistoryTexts.h"
+
+#include <vector>
+
+#include "engines/text/TextEdits.h"
+
+namespace vantrel {
+
+std::string arithmeticEntry(std::string_view entry, std::string_view result) {
+    return std::string(entry) + " = " + std::string(result);
+}
+
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText) {
+    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(outText);
+}
+
+std::string graphEntry(const GraphEntry& graph) {
+    return "P: " + graph.eqLeft + " = " + graph.eqRight + "\nX: " + graph.xMin + " to " + graph.xMax +
+           "\nY: " + graph.yMin + " to " + graph.yMax;
+}
+
+namespace {
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(separator); at != std::string_view::npos;
+         at = text.find(separator, start)) {
+        pieces.push_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
+// "X: -10 to 10" -> {"-10", "10"}; the last " to " separates, so "X: a to b to c" gives {"a to b", "c"}.
+std::optional<TextPair> readRange(std::string_view line, std::string_view label) {
+    const std::size_t labelAt = line.find(label);
+    if (labelAt == std::string_view::npos) return std::nullopt;
+    const std::size_t from = labelAt + label.size();
+    const std::size_t toAt = line.rfind(" to ");
+    if (toAt == std::string_view::npos || toAt < from) return std::nullopt;
+    return TextPair{std::string(line.substr(from, toAt - from)), std::string(line.substr(toAt + 4))};
+}
+
+bool hasTwoCapitalsInARow(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i - 1] >= 'A' && text[i - 1] <= 'Z' && text[i] >= 'A' && text[i] <= 'Z') return true;
+    return false;
+}
+
+}  // namespace
+
+RestorePlan planRestore(std::string_view raw) {
+    RestorePlan plan;
+    if (raw.starts_with("P: ")) {
+        plan.kind = RestorePlan::Kind::Graph;
+        const auto lines = split(raw, '\n');
+        const auto sides = split(lines[0].substr(3), '=');
+        if (sides.size() == 2)  // an equation holding "=" itself cannot be split back
+            plan.equation =
+                TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
+        if (lines.size() > 1) plan.xRange = readRange(lines[1], "X: ");
+        if (lines.size() > 2) plan.yRange = readRange(lines[2], "Y: ");
+        return plan;
+    }
+    const std::size_t equals = raw.find('=');
+    if (equals == std::string_view::npos) return plan;
+    plan.kind = RestorePlan::Kind::Entry;
+    plan.leftSide = trimWhiteSpace(raw.substr(0, equals));
+    plan.namesUnit = hasTwoCapitalsInARow(plan.leftSide);
+    return plan;
+}
+
+std::string convertEntryFrom(std::string_view leftSide) {
+    return std::string(leftSide.substr(0, leftSide.find(' ')));
+}
+
+}  // namespace vantrel

@@ -31,7 +31,7 @@ bool CalculatorModel::onControlKey(Key key, Control control) {
     if (control == Control::HistoryList) return onHistoryListKey(key);
     if (!pressesBox(key)) return false;
     onActionClick(clickOf(control));
-    pending_.withheld = true;
+    pending_.withheld = withholdsTakenKey(key);
     return true;
 }
 

@@ -31,13 +31,8 @@ HistoryStore::Loaded HistoryStore::load() {
     try {
         stateFiles::removeLeftoverTemporaries(folder_, kFileName);
         auto file = stateFiles::readBounded(file_, kMaxFileBytes);
-        if (file.kind == stateFiles::ReadOutcome::Kind::Missing) {
-            keepHistory_ = false;
-            loaded.keepHistory = false;
-            return loaded;
-        }
+        if (file.kind == stateFiles::ReadOutcome::Kind::Missing) return loaded;
         // The file is only ever written while the setting is on, so it stays on even when the file is bad.
-        keepHistory_ = true;
         loaded.keepHistory = true;
         std::string why = file.why;
         if (file.kind == stateFiles::ReadOutcome::Kind::Read) {
@@ -60,12 +55,7 @@ HistoryStore::Loaded HistoryStore::load() {
     return loaded;
 }
 
-std::vector<std::string> HistoryStore::setKeepHistory(bool on, const KeptSession& session) {
-    if (on) {
-        keepHistory_ = true;
-        return save(session);
-    }
-    keepHistory_ = false;
+std::vector<std::string> HistoryStore::forget() {
     failingToWrite_ = false;
     std::vector<std::string> console;
     try {
@@ -80,8 +70,7 @@ std::vector<std::string> HistoryStore::setKeepHistory(bool on, const KeptSession
     return console;
 }
 
-std::vector<std::string> HistoryStore::save(const KeptSession& session) {
-    if (!keepHistory_) return {};
+std::vector<std::string> HistoryStore::keep(const KeptSession& session) {
     try {
         const std::string text = keptSessionFormat::write(session, kMaxFileBytes);
         if (auto failure = stateFiles::writeAtomically(folder_, kFileName, text))
@@ -97,11 +86,6 @@ std::vector<std::string> HistoryStore::writeFailed(const std::string& why) {
     if (failingToWrite_) return {};
     failingToWrite_ = true;
     return {kPrefix + why + "; the history is not being kept"};
-}
-
-std::vector<std::string> HistoryStore::apply(bool keepHistory, const KeptSession& session) {
-    if (keepHistory != keepHistory_) return setKeepHistory(keepHistory, session);
-    return save(session);
 }
 
 }  // namespace vantrel

@@ -18,7 +18,8 @@ namespace vantrel {
 // Nothing in the folder can stop the calculator: a file that cannot be read or understood is set aside as
 // history.json.corrupt and the run starts with an empty history, the setting still on; a folder that
 // cannot be written leaves the calculator going. Each such event gives a line for the diagnostic console,
-// returned as a value: the store prints nothing itself.
+// returned as a value: the store prints nothing itself. The setting itself is the interface's: the store
+// keeps or forgets as it is told, and holds no copy of it.
 class HistoryStore {
   public:
     static constexpr std::size_t kMaxFileBytes = 8 << 20;
@@ -38,15 +39,10 @@ class HistoryStore {
     // Once at start: the setting and, while it is on, what the last run kept.
     Loaded load();
 
-    bool keepHistory() const { return keepHistory_; }
-    // Switching on stores the session at once; switching off deletes everything stored.
-    std::vector<std::string> setKeepHistory(bool on, const KeptSession& session);
-    // After every change of the history or the memory; does nothing while the setting is off.
-    std::vector<std::string> save(const KeptSession& session);
-
-    // The interface's request: a change of the setting switches it (storing or deleting), otherwise the
-    // session is saved.
-    std::vector<std::string> apply(bool keepHistory, const KeptSession& session);
+    // The setting is on: the session replaces whatever is stored (the first keep writes the file).
+    std::vector<std::string> keep(const KeptSession& session);
+    // The setting went off: everything stored is deleted.
+    std::vector<std::string> forget();
 
     const std::filesystem::path& file() const { return file_; }
 
@@ -55,7 +51,6 @@ class HistoryStore {
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
-    bool keepHistory_ = false;
     bool failingToWrite_ = false;  // reported once, not at every change
 };
 

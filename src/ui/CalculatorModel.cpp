@@ -321,7 +321,10 @@ void CalculatorModel::toggleKeepHistory() {
     keepHistory_ = !keepHistory_;
     lastKept_ = keepHistory_ ? keptSessionOf(history_, state_) : KeptSession{};
     lastKeptRevision_ = history_.revision();
-    pending_.store = StoreRequest{keepHistory_, lastKept_};
+    if (keepHistory_)
+        pending_.store = KeepSession{lastKept_};
+    else
+        pending_.store = ForgetSession{};
 }
 
 void CalculatorModel::storeWhenChanged() {
@@ -332,7 +335,7 @@ void CalculatorModel::storeWhenChanged() {
     KeptSession now = keptSessionOf(history_, state_);
     if (now == lastKept_) return;
     lastKept_ = std::move(now);
-    pending_.store = StoreRequest{true, lastKept_};
+    pending_.store = KeepSession{lastKept_};
 }
 
 void CalculatorModel::setMode(Mode mode) {

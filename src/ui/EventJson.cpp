@@ -10,7 +10,7 @@ namespace vantrel {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Result = std::variant<Event, std::string>;
 
 constexpr int kMaxNesting = 16;  // events are shallow; anything deeper is not one of ours
@@ -149,12 +149,27 @@ Result pasteEvent(const Json& paste) {
     return Paste{text->get<std::string>()};
 }
 
+// The same bound as jsonNestingExceeds on the text, for a value read already; it looks no deeper than
+// the limit, however deep the value goes.
+bool nestedDeeperThan(const Json& value, int limit) {
+    if (!value.is_structured()) return false;
+    if (limit == 0) return true;
+    for (const Json& child : value)
+        if (nestedDeeperThan(child, limit - 1)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::variant<Event, std::string> parseEvent(std::string_view text) {
     if (jsonNestingExceeds(text, kMaxNesting)) return std::string("nested too deeply");
     const Json event = Json::parse(text, nullptr, false);
     if (event.is_discarded()) return std::string("not valid JSON");
+    return readEvent(event);
+}
+
+std::variant<Event, std::string> readEvent(const nlohmann::ordered_json& event) {
+    if (nestedDeeperThan(event, kMaxNesting)) return std::string("nested too deeply");
     if (!event.is_object()) return std::string("an event must be a JSON object");
 
     if (const Json* click = member(event, "click")) return clickEvent(event, *click);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <variant>
 
+#include <nlohmann/json.hpp>
+
 #include "ui/Events.h"
 
 namespace vantrel {
@@ -19,5 +21,7 @@ namespace vantrel {
 // A key is named as the page's KeyboardEvent.key names it (readKey). Anything else gives the reason it
 // was not understood.
 std::variant<Event, std::string> parseEvent(std::string_view text);
+// The same for an event read already, as the host's request carries it: the same bounds and refusals.
+std::variant<Event, std::string> readEvent(const nlohmann::ordered_json& event);
 
 }  // namespace vantrel

@@ -106,13 +106,17 @@ using WindowRequest = std::variant<SetLogicalSize, CloseWindow, MinimizeWindow>;
 // The host operation's name for each request: "setLogicalSize", "closeWindow", "minimizeWindow".
 std::string_view windowOperationName(const WindowRequest& request);
 
-// "Keep History" asks the host to store what the run keeps (keepHistory on), or to delete everything stored
-// (off). The host's store writes the whole session each time.
-struct StoreRequest {
-    bool keepHistory = false;
-    KeptSession session;  // empty when keepHistory is off
-    friend bool operator==(const StoreRequest&, const StoreRequest&) = default;
+// "Keep History" tells the host's store what to do: keep this session (while the setting is on, after each
+// change of the history or the memory; the whole session each time), or forget everything stored (the
+// setting went off). The setting itself lives in the model alone.
+struct KeepSession {
+    KeptSession session;
+    friend bool operator==(const KeepSession&, const KeepSession&) = default;
 };
+struct ForgetSession {
+    friend bool operator==(const ForgetSession&, const ForgetSession&) = default;
+};
+using StoreRequest = std::variant<KeepSession, ForgetSession>;
 
 // What one event asks of the world outside the model.
 struct Effects {

@@ -124,9 +124,10 @@ Json effectsJson(const Effects& effects) {
     }
     // The page needs neither the kept texts nor the memory: the store request travels as its size.
     Json store = nullptr;
-    if (effects.store)
-        store = {{"keepHistory", effects.store->keepHistory},
-                 {"entries", effects.store->session.entries.size()}};
+    if (effects.store) {
+        const auto* keep = std::get_if<KeepSession>(&*effects.store);
+        store = {{"keepHistory", keep != nullptr}, {"entries", keep ? keep->session.entries.size() : 0}};
+    }
     return {
         {"window", std::move(window)},
         {"console", effects.console},
@@ -136,10 +137,14 @@ Json effectsJson(const Effects& effects) {
     };
 }
 
-Json viewJson(const CalculatorModel& model) {
+namespace {
+
+// The members in the order the snapshot lists them; the event's own (effects, withheld) and the history
+// only when they are given.
+Json members(const CalculatorModel& model, const Effects* effects) {
     const auto size = model.windowSize();
     const auto memory = MathEngine::memoryText(model.state());
-    return {
+    Json json = {
         {"mode", std::string(modeName(model.state().mode))},
         {"calcWindowClass", calcWindowClass(model.state().mode)},
         {"input", model.state().input},
@@ -153,27 +158,29 @@ Json viewJson(const CalculatorModel& model) {
         {"second", model.state().second},
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
-        {"prog", progJson(model)},
-        {"convert", convertJson(model)},
-        {"graph", graphJson(model)},
-        {"keyWithholding", focusKeysJson(keyTable().withheld)},
-        {"keyReading", focusKeysJson(keyTable().read)},
     };
+    if (effects) {
+        json["effects"] = effectsJson(*effects);
+        json["withheld"] = effects->withheld;
+    }
+    json["prog"] = progJson(model);
+    json["convert"] = convertJson(model);
+    json["graph"] = graphJson(model);
+    if (effects) json["history"] = historyJson(model.history());
+    json["keyWithholding"] = focusKeysJson(keyTable().withheld);
+    // Which named keys the model reads on each focus: only the page needs it, to send them.
+    if (!effects) json["keyReading"] = focusKeysJson(keyTable().read);
+    return json;
+}
+
+}  // namespace
+
+Json viewJson(const CalculatorModel& model) {
+    return members(model, nullptr);
 }
 
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
-    Json view = viewJson(model);
-    Json snapshot;
-    for (const char* name :
-         {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight", "historyOpen",
-          "historyHighlight", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
-        snapshot[name] = std::move(view[name]);
-    snapshot["effects"] = effectsJson(effects);
-    snapshot["withheld"] = effects.withheld;
-    for (const char* name : {"prog", "convert", "graph"}) snapshot[name] = std::move(view[name]);
-    snapshot["history"] = historyJson(model.history());
-    snapshot["keyWithholding"] = std::move(view["keyWithholding"]);
-    return snapshot;
+    return members(model, &effects);
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "engines/expression/ExpressionEvaluator.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
+#include "engines/modes/RatesAddress.h"
 #include "engines/modes/RatesParser.h"
 
 namespace vantrel {
@@ -49,11 +50,8 @@ ConvertEngine::ConvertEngine(State& state, HistoryList& history, DiagnosticLog& 
     : state_(state),
       history_(history),
       diagnostics_(diagnostics),
-      ratesAddress_(std::move(ratesBaseAddress)),
-      currencyTable_(fixedUnitTable(kCurrency)) {
-    while (!ratesAddress_.empty() && ratesAddress_.back() == '/') ratesAddress_.pop_back();
-    ratesAddress_ += "/latest?from=USD";
-}
+      ratesAddress_(ratesRequestAddress(ratesBaseAddress)),
+      currencyTable_(fixedUnitTable(kCurrency)) {}
 
 void ConvertEngine::init() {
     populate();

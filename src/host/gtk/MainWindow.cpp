@@ -260,12 +260,13 @@ void MainWindow::setInterfaceEventHandler(InterfaceEventHandler handler) {
 
 void MainWindow::onCopyAction(GSimpleAction*, GVariant*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
-    if (me->interfaceEvents_) me->interfaceEvents_(R"({"copy": {}})");
+    if (me->interfaceEvents_) me->interfaceEvents_({{"copy", nlohmann::ordered_json::object()}});
 }
 
 void MainWindow::onPasteAction(GSimpleAction*, GVariant*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
-    if (me->interfaceEvents_) me->interfaceEvents_(R"({"paste": {}})");  // the clipboard's text
+    // Without a text: the clipboard's.
+    if (me->interfaceEvents_) me->interfaceEvents_({{"paste", nlohmann::ordered_json::object()}});
 }
 
 void MainWindow::setEarlyKeyHandler(std::function<bool(Key key)> handler) {

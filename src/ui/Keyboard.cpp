@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engines/text/BaseDigits.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {
@@ -33,10 +34,8 @@ bool isLetterKeyValue(std::string_view value) {
 }
 
 bool isValidInBase(std::string_view value, int base) {
-    if (isLetterKeyValue(value)) return base == 16;
-    if (value == "00") return true;
-    if (value.size() == 1 && value[0] >= '0' && value[0] <= '9') return value[0] - '0' < base;
-    return false;
+    return !value.empty() &&
+           std::all_of(value.begin(), value.end(), [base](char c) { return isDigitOfBase(c, base); });
 }
 
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base) {
@@ -52,7 +51,7 @@ std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mo
 
     const char c = key[0];
     if (c >= '0' && c <= '9') {
-        if (mode == Mode::Programmer && c - '0' >= base) return std::nullopt;
+        if (mode == Mode::Programmer && !isDigitOfBase(c, base)) return std::nullopt;
         return Action{ActionName::Append, std::string(key)};
     }
     if (std::string_view(".+-*/()%").find(c) != std::string_view::npos)

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engines/modes/ProgCalculation.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/ProgNumbers.h"
 
 namespace vantrel {
@@ -143,7 +144,7 @@ void ProgEngine::calculate() {
     if (outcome.value) {
         replaceEntry(*outcome.value);
     } else {
-        state_.input = "Error";
+        state_.input = kErrorText;
         diagnostics_.write("Prog calc error: " + outcome.error);
     }
     updateSubDisplays();

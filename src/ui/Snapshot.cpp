@@ -55,7 +55,9 @@ Json convertJson(const CalculatorModel& model) {
 }
 
 Json strokeJson(const StrokeStyle& style) {
-    return {{"color", std::string(style.color)}, {"lineWidth", style.lineWidth}, {"dash", style.dash}};
+    return {{"stroke", std::string(strokeKindName(style.kind))},
+            {"lineWidth", style.lineWidth},
+            {"dash", style.dash}};
 }
 
 Json graphJson(const CalculatorModel& model) {
@@ -74,7 +76,6 @@ Json graphJson(const CalculatorModel& model) {
         drawing = {
             {"width", d.width},
             {"height", d.height},
-            {"fill", std::string(d.fill)},
             {"guides", std::move(guides)},
             {"guideStyle", strokeJson(d.guideStyle)},
             {"curveStyle", strokeJson(d.curveStyle)},

@@ -50,6 +50,19 @@ TEST(PageNames, EveryIdIsAnElementOfThePage) {
         }
 }
 
+// The snapshot names each stroke by its kind; the page strokes it in the theme's colour of that name.
+TEST(PageNames, EveryStrokeKindHasAColourInTheTheme) {
+    std::ifstream file(std::string(VANTREL_WEB_DIR) + "/style.css");
+    std::stringstream css;
+    css << file.rdbuf();
+    const std::string theme = css.str();
+    EXPECT_NE(theme.find("--graph-paper:"), std::string::npos);
+    for (StrokeKind kind : {StrokeKind::Guide, StrokeKind::Curve}) {
+        const std::string property = "--graph-" + std::string(strokeKindName(kind)) + ":";
+        EXPECT_NE(theme.find(property), std::string::npos) << property;
+    }
+}
+
 TEST(PageNames, SelectBoxNamesRoundTrip) {
     for (SelectBox box : {SelectBox::Category, SelectBox::From, SelectBox::To})
         EXPECT_EQ(selectBoxFromName(selectBoxName(box)), box);

@@ -63,17 +63,8 @@ struct Spelling {
 
 // Tried in this order at each place, so longer spellings win.
 constexpr Spelling kEveryMode[] = {
-    {kOperatorSigns[0].sign, kOperatorSigns[0].ascii},
-    {kOperatorSigns[1].sign, kOperatorSigns[1].ascii},
-    {kOperatorSigns[2].sign, kOperatorSigns[2].ascii},
-    {"+", "+"},
-    {"-", "-"},
-    {"*", "*"},
-    {"/", "/"},
-    {"%", "%"},
-    {"(", "("},
-    {")", ")"},
-    {".", "."},
+    {kTimesSign, "*"}, {kDivideSign, "/"}, {kMinusSign, "-"}, {"+", "+"}, {"-", "-"}, {"*", "*"},
+    {"/", "/"},        {"%", "%"},         {"(", "("},        {")", ")"}, {".", "."},
 };
 constexpr Spelling kScientific[] = {
     {"Math.random()", "Math.random()"},

@@ -32,11 +32,4 @@ inline bool endsWithOperator(std::string_view entry) {
     return entry.ends_with(kRootSign) || (!entry.empty() && isOneOf(entry.back(), kOperatorCharacters));
 }
 
-// The signs drawn for operators, as pasted or copied back: each with the operator it stands for.
-struct SignSpelling {
-    std::string_view sign;
-    std::string_view ascii;
-};
-inline constexpr SignSpelling kOperatorSigns[] = {{kTimesSign, "*"}, {kDivideSign, "/"}, {kMinusSign, "-"}};
-
 }  // namespace vantrel

@@ -133,8 +133,13 @@ function drawSecond(second) {
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }
 
+// The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve.
+function plotColour(canvas, part) {
+  return getComputedStyle(canvas).getPropertyValue(`--graph-${part}`).trim();
+}
+
 function stroke(context, style) {
-  context.strokeStyle = style.color;
+  context.strokeStyle = plotColour(context.canvas, style.stroke);
   context.lineWidth = style.lineWidth;
   context.setLineDash(style.dash);
   context.stroke();
@@ -166,7 +171,7 @@ function drawGraph(graph, fieldIsBeingEdited) {
   }
   const context = canvas.getContext('2d');
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.fillStyle = drawing.fill;
+  context.fillStyle = plotColour(canvas, 'paper');
   context.fillRect(0, 0, drawing.width, drawing.height);
   context.beginPath();
   for (const [x1, y1, x2, y2] of drawing.guides) {

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
+#include "engines/text/HistoryTexts.h"
 
 namespace vantrel::keptSessionFormat {
 
@@ -14,13 +15,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kFormat = "vantrel-calc history";
 constexpr int kVersion = 1;
 constexpr int kMaxNesting = 8;  // the format nests two deep
-
-// The texts the history logs: "left = result" with something on the left, or a graph entry.
-bool isHistoryText(const std::string& text) {
-    if (text.starts_with("P: ")) return true;
-    const std::size_t equals = text.find('=');
-    return equals != std::string::npos && text.find_first_not_of(" \t") < equals;
-}
 
 std::string dumped(const Json& value) {
     // An entry is UTF-8 from the page; should one not be, it is written with U+FFFD rather than lost.

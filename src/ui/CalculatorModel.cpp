@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engines/modes/PasteText.h"
 #include "engines/text/EntryText.h"
 #include "engines/text/HistoryTexts.h"
-#include "engines/text/PasteText.h"
 #include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
@@ -155,10 +155,8 @@ std::optional<std::string> CalculatorModel::copiedText() const {
     switch (state_.mode) {
         case Mode::Graphing:
             return std::nullopt;
-        case Mode::Convert: {
-            const std::string& out = convert_.view().outText;  // "12.5 FT"
-            return out.substr(0, out.rfind(' '));
-        }
+        case Mode::Convert:
+            return convert_.view().result;
         case Mode::Basic:
         case Mode::Scientific:
         case Mode::Programmer:

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {

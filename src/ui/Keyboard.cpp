@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "engines/text/BaseDigits.h"
+
 namespace vantrel {
 
 namespace {
@@ -64,10 +66,8 @@ bool isLetterKeyValue(std::string_view value) {
 }
 
 bool isValidInBase(std::string_view value, int base) {
-    if (isLetterKeyValue(value)) return base == 16;
-    if (value == "00") return true;
-    if (value.size() == 1 && value[0] >= '0' && value[0] <= '9') return value[0] - '0' < base;
-    return false;
+    return !value.empty() &&
+           std::all_of(value.begin(), value.end(), [base](char c) { return isDigitOfBase(c, base); });
 }
 
 std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base) {
@@ -86,7 +86,7 @@ std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base)
         case KeyEffect::Backspace:
             return Action{ActionName::Backspace, {}};
         case KeyEffect::Append:
-            if (mode == Mode::Programmer && c >= '0' && c <= '9' && c - '0' >= base) return std::nullopt;
+            if (mode == Mode::Programmer && c >= '0' && c <= '9' && !isDigitOfBase(c, base)) return std::nullopt;
             return Action{ActionName::Append, std::string(1, c)};
         case KeyEffect::Power:
             return Action{ActionName::Append, std::string(mode == Mode::Programmer ? "^" : "**")};

@@ -42,8 +42,7 @@ std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base)
 // The programmer keypad's letter keys: "A".."F" and "FF".
 bool isLetterKeyValue(std::string_view value);
 
-// A digit ("0".."9", "00") is valid when its digit is below the base; a letter ("A".."F", "FF") in base 16
-// only.
+// A keypad key ("7", "00", "A", "FF") is valid when each of its characters is a digit of the base.
 bool isValidInBase(std::string_view value, int base);
 
 }  // namespace vantrel

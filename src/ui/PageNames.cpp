@@ -50,6 +50,10 @@ std::optional<GraphField> graphFieldFromId(std::string_view id) {
     return std::nullopt;
 }
 
+std::string_view strokeKindName(StrokeKind kind) {
+    return kind == StrokeKind::Guide ? "guide" : "curve";
+}
+
 std::string_view selectBoxName(SelectBox box) {
     for (const auto& [b, name] : kSelectBoxNames)
         if (b == box) return name;

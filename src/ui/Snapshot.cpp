@@ -1,5 +1,6 @@
 #include "ui/Snapshot.h"
 
+#include "ui/ConvertWords.h"
 #include "ui/KeyTable.h"
 #include "ui/PageNames.h"
 
@@ -35,26 +36,28 @@ Json convertJson(const CalculatorModel& model) {
     const ConvertView& view = model.convert().view();
     return {
         {"category", view.category},
-        {"categoryTrigger", view.categoryTrigger},
+        {"categoryTrigger", categoryTrigger(view)},
         {"from", view.from},
         {"to", view.to},
-        {"fromTrigger", view.fromTrigger},
-        {"toTrigger", view.toTrigger},
+        {"fromTrigger", unitTrigger(view.from)},
+        {"toTrigger", unitTrigger(view.to)},
         {"fromMenu", view.fromMenu},
         {"toMenu", view.toMenu},
         {"openMenu", selectBoxJson(view.openMenu)},
         {"raisedBox", selectBoxJson(view.raisedBox)},
         {"highlight", model.selectHighlight() ? Json(*model.selectHighlight()) : Json(nullptr)},
-        {"inText", view.inText},
-        {"outText", view.outText},
-        {"labels", Json::array({view.inLabel, view.outLabel})},
+        {"inText", inText(view)},
+        {"outText", outText(view)},
+        {"labels", Json::array({kInLabel, kOutLabel})},
         // Only the Currency category's rates change, so only it names them.
-        {"ratesNote", view.category == "currency" ? Json(view.ratesNote) : Json(nullptr)},
+        {"ratesNote", view.category == "currency" ? Json(ratesNote(view)) : Json(nullptr)},
     };
 }
 
 Json strokeJson(const StrokeStyle& style) {
-    return {{"color", std::string(style.color)}, {"lineWidth", style.lineWidth}, {"dash", style.dash}};
+    return {{"stroke", std::string(strokeKindName(style.kind))},
+            {"lineWidth", style.lineWidth},
+            {"dash", style.dash}};
 }
 
 Json graphJson(const CalculatorModel& model) {
@@ -73,7 +76,6 @@ Json graphJson(const CalculatorModel& model) {
         drawing = {
             {"width", d.width},
             {"height", d.height},
-            {"fill", std::string(d.fill)},
             {"guides", std::move(guides)},
             {"guideStyle", strokeJson(d.guideStyle)},
             {"curveStyle", strokeJson(d.curveStyle)},

@@ -1,6 +1,10 @@
 // The interface's pure rules: window sizes and the keyboard.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "ui/DropDownKeys.h"
 #include "ui/HistoryListKeys.h"
 #include "ui/Keyboard.h"
@@ -14,19 +18,36 @@ void PrintTo(const Action& action, std::ostream* out) {
 }
 }  // namespace vantrel
 
-TEST(WindowSize, PerModeAndHistoryPanel) {
-    struct Case {
-        Mode mode;
-        WindowSize closed, open;
-    };
-    const Case cases[] = {
-        {Mode::Basic, {300, 520}, {560, 520}},      {Mode::Scientific, {660, 560}, {920, 560}},
-        {Mode::Programmer, {540, 660}, {800, 660}}, {Mode::Graphing, {380, 760}, {640, 760}},
-        {Mode::Convert, {300, 680}, {560, 680}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(windowSizeFor(c.mode, false), c.closed) << modeName(c.mode);
-        EXPECT_EQ(windowSizeFor(c.mode, true), c.open) << modeName(c.mode);
+namespace {
+
+// The style sheet's width of the calculator in a mode, inside its border: ".calculator.mode-X { width: Npx"
+// (Basic keeps the plain ".calculator" width).
+int styledCalculatorWidth(Mode mode) {
+    std::ifstream file(std::string(VANTREL_WEB_DIR) + "/style.css");
+    std::stringstream css;
+    css << file.rdbuf();
+    const std::string selector =
+        mode == Mode::Basic ? std::string("\\.calculator") : "\\.calculator\\.mode-" + std::string(modeName(mode));
+    std::smatch match;
+    const std::string text = css.str();
+    if (!std::regex_search(text, match, std::regex("\n" + selector + " \\{[^}]*width: (\\d+)px"))) return -1;
+    return std::stoi(match[1]);
+}
+
+}  // namespace
+
+// The window holds the calculator as the page draws it (border, shadow and margin around the styled
+// width), starts at 300 by 520 in Basic mode, and the History panel widens it alike in every mode.
+TEST(WindowSize, FitsTheStyledCalculatorAndTheHistoryPanel) {
+    EXPECT_EQ(windowSizeFor(Mode::Basic, false), (WindowSize{300, 520}));
+    ASSERT_GT(styledCalculatorWidth(Mode::Basic), 0) << "style.css was not read";
+    const int margin = windowSizeFor(Mode::Basic, false).width - styledCalculatorWidth(Mode::Basic);
+    for (Mode mode : {Mode::Basic, Mode::Scientific, Mode::Programmer, Mode::Graphing, Mode::Convert}) {
+        const WindowSize closed = windowSizeFor(mode, false);
+        const WindowSize open = windowSizeFor(mode, true);
+        EXPECT_EQ(closed.width - styledCalculatorWidth(mode), margin) << modeName(mode);
+        EXPECT_EQ(open.width - closed.width, 260) << modeName(mode);
+        EXPECT_EQ(open.height, closed.height) << modeName(mode);
     }
 }
 

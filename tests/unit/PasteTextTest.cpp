@@ -1,4 +1,4 @@
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 
 #include <gtest/gtest.h>
 

@@ -48,7 +48,7 @@ bool isXFunction(std::string_view left) {
     return side == "x" || side == "X";
 }
 
-// The fill and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
+// The surface and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
 // middle of the surface, not the axes.
 Drawing emptySurface() {
     constexpr double size = GraphingEngine::kSurfaceSize;
@@ -56,10 +56,9 @@ Drawing emptySurface() {
     Drawing d;
     d.width = size;
     d.height = size;
-    d.fill = "#ffffff";
     d.guides = {{{0, mid}, {size, mid}}, {{mid, 0}, {mid, size}}};
-    d.guideStyle = {"#aaaaaa", 2, {4, 4}};
-    d.curveStyle = {"#000000", 2, {}};
+    d.guideStyle = {StrokeKind::Guide, 2, {4, 4}};
+    d.curveStyle = {StrokeKind::Curve, 2, {}};
     return d;
 }
 

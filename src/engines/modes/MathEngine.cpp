@@ -4,8 +4,9 @@
 #include <cmath>
 #include <optional>
 
-#include "engines/text/EntryText.h"
 #include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/EntryText.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
 #include "engines/text/TextEdits.h"
@@ -15,14 +16,11 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::string_view kError = "Error";
-constexpr std::string_view kRoot = ExpressionEvaluator::kRootOperator;
-
 // Values that need something on their left: on the entry "0" they extend it ("0.", "0*") instead of
 // replacing it. Everything else (digits, signs, parentheses, constants, letter digits) starts afresh.
 bool extendsZero(std::string_view value) {
     constexpr std::array<std::string_view, 12> kNeedsLeft{".", "*", "/",  "%",  "**", "&",
-                                                          "|", "^", "<<", ">>", "E",  kRoot};
+                                                          "|", "^", "<<", ">>", "E",  kRootSign};
     for (auto v : kNeedsLeft)
         if (v == value) return true;
     return false;
@@ -61,21 +59,13 @@ std::string fillPlaceholder(std::string_view functionTemplate, const std::string
 // "=" drops the operators left dangling at the end: 9+ is 9, 5** is 5, 27ʸ√ is 27.
 void dropTrailingOperators(std::string& text) {
     for (;;) {
-        if (text.ends_with(kRoot))
-            text.resize(text.size() - kRoot.size());
-        else if (!text.empty() && std::string_view("+-*/").find(text.back()) != std::string_view::npos)
+        if (text.ends_with(kRootSign))
+            text.resize(text.size() - kRootSign.size());
+        else if (!text.empty() && isOneOf(text.back(), kArithmeticOperators))
             text.pop_back();
         else
             return;
     }
-}
-
-// Whether a value appended now would stand right after an operator, where a negative value needs
-// parentheses to keep the entry valid (5- then -3 is 5-(-3), not 5--3). "%" is no operator here:
-// it means "/100", so 50% then -3 is 50%-3.
-bool endsWithOperator(std::string_view entry) {
-    return entry.ends_with(kRoot) ||
-           (!entry.empty() && std::string_view("+-*/&|^<>").find(entry.back()) != std::string_view::npos);
 }
 
 struct TrigKey {
@@ -106,7 +96,7 @@ std::string trigFunction(const TrigKey& key, const State& state) {
 
 void MathEngine::append(std::string_view value) {
     std::string& input = state_.input;
-    if (input == kError) input = "0";  // a new key after a failure starts from a clean entry
+    if (input == kErrorText) input = "0";  // a new key after a failure starts from a clean entry
     if (input == "0" && !extendsZero(value))
         input = value;
     else
@@ -116,7 +106,7 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
-    if (input == kError) {
+    if (input == kErrorText) {
         input = "0";
         return;
     }
@@ -126,16 +116,16 @@ void MathEngine::backspace() {
 
 void MathEngine::toggleSign() {
     std::string& input = state_.input;
-    if (input == "0" || input == kError) return;
+    if (input == "0" || input == kErrorText) return;
     // Evaluated as it stands: "%" is the remainder here, and non-finite values are written out.
     const auto value = ExpressionEvaluator::evaluate(input);
-    input = value ? formatNumber(*value * -1) : std::string(kError);
+    input = value ? formatNumber(*value * -1) : std::string(kErrorText);
 }
 
 void MathEngine::sciFunc(std::string_view functionTemplate) {
     const auto operand = finiteValue(prepareEntry(state_.input));
     if (!operand) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     const TrigKey* trig = findTrigKey(functionTemplate);
@@ -146,7 +136,7 @@ void MathEngine::sciFunc(std::string_view functionTemplate) {
 void MathEngine::factorial() {
     const auto operand = finiteValue(prepareEntry(state_.input));
     if (!operand) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     const std::string written = formatNumber(*operand);
@@ -156,15 +146,15 @@ void MathEngine::factorial() {
 void MathEngine::applyFunction(const std::string& call, bool logged) {
     const auto result = finiteValue(call);
     if (!result) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     state_.input = shortResult(*result, false);
-    if (logged) history_.log(call + " = " + state_.input);
+    if (logged) history_.log(functionEntry(call, state_.input));
 }
 
 void MathEngine::rootOf() {
-    append(kRoot);
+    append(kRootSign);
 }
 
 std::optional<double> MathEngine::valueAsEquals(std::string_view entry) {
@@ -177,7 +167,7 @@ void MathEngine::calculate() {
     std::string& input = state_.input;
     const auto value = valueAsEquals(input);
     if (!value) {
-        input = kError;
+        input = kErrorText;
         return;
     }
     std::string result = shortResult(*value, true);
@@ -216,7 +206,7 @@ void MathEngine::memoryRecall() {
     const auto text = memoryText(state_);
     if (!text) return;
     const std::string& input = state_.input;
-    const bool startsAfresh = input == "0" || input == kError;
+    const bool startsAfresh = input == "0" || input == kErrorText;
     if (!startsAfresh && text->starts_with('-') && endsWithOperator(input))
         append("(" + *text + ")");
     else

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engines/modes/ProgCalculation.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/ProgNumbers.h"
 
 namespace vantrel {
@@ -121,7 +122,7 @@ void ProgEngine::calculate() {
     if (outcome.value) {
         replaceEntry(*outcome.value);
     } else {
-        state_.input = "Error";
+        state_.input = kErrorText;
         diagnostics_.write("Prog calc error: " + outcome.error);
     }
     updateSubDisplays();

@@ -6,17 +6,29 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr std::string_view kGraphMark = "P: ";  // opens every graph entry
+
+}  // namespace
+
 std::string arithmeticEntry(std::string_view entry, std::string_view result) {
     return std::string(entry) + " = " + std::string(result);
 }
 
-std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText) {
-    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(outText);
+std::string functionEntry(std::string_view call, std::string_view result) {
+    return arithmeticEntry(call, result);
+}
+
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view result,
+                            std::string_view toCode) {
+    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(result) + " " +
+           std::string(toCode);
 }
 
 std::string graphEntry(const GraphEntry& graph) {
-    return "P: " + graph.eqLeft + " = " + graph.eqRight + "\nX: " + graph.xMin + " to " + graph.xMax +
-           "\nY: " + graph.yMin + " to " + graph.yMax;
+    return std::string(kGraphMark) + graph.eqLeft + " = " + graph.eqRight + "\nX: " + graph.xMin + " to " +
+           graph.xMax + "\nY: " + graph.yMin + " to " + graph.yMax;
 }
 
 namespace {
@@ -51,12 +63,18 @@ bool hasTwoCapitalsInARow(std::string_view text) {
 
 }  // namespace
 
+bool isHistoryText(std::string_view text) {
+    if (text.starts_with(kGraphMark)) return true;
+    const std::size_t equals = text.find('=');
+    return equals != std::string_view::npos && text.find_first_not_of(" \t") < equals;
+}
+
 RestorePlan planRestore(std::string_view raw) {
     RestorePlan plan;
-    if (raw.starts_with("P: ")) {
+    if (raw.starts_with(kGraphMark)) {
         plan.kind = RestorePlan::Kind::Graph;
         const auto lines = split(raw, '\n');
-        const auto sides = split(lines[0].substr(3), '=');
+        const auto sides = split(lines[0].substr(kGraphMark.size()), '=');
         if (sides.size() == 2)  // an equation holding "=" itself cannot be split back
             plan.equation =
                 TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};

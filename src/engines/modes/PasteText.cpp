@@ -1,9 +1,10 @@
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 
 #include <array>
 #include <cstdio>
 
-#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/BaseDigits.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/TextScan.h"
 
 namespace vantrel {
@@ -62,15 +63,15 @@ struct Spelling {
 
 // Tried in this order at each place, so longer spellings win.
 constexpr Spelling kEveryMode[] = {
-    {"\u00D7", "*"}, {"\u00F7", "/"}, {"\u2212", "-"}, {"+", "+"}, {"-", "-"}, {"*", "*"},
-    {"/", "/"},      {"%", "%"},      {"(", "("},      {")", ")"}, {".", "."},
+    {kTimesSign, "*"}, {kDivideSign, "/"}, {kMinusSign, "-"}, {"+", "+"}, {"-", "-"}, {"*", "*"},
+    {"/", "/"},        {"%", "%"},         {"(", "("},        {")", ")"}, {".", "."},
 };
 constexpr Spelling kScientific[] = {
     {"Math.random()", "Math.random()"},
     {"Math.PI", "Math.PI"},
     {"Math.E", "Math.E"},
-    {"\u03C0", "Math.PI"},
-    {ExpressionEvaluator::kRootOperator, ExpressionEvaluator::kRootOperator},
+    {kPiSign, "Math.PI"},
+    {kRootSign, kRootSign},
     {"e", "Math.E"},
     {"E", "E"},
 };
@@ -91,13 +92,6 @@ std::size_t exponentMark(std::string_view text, std::size_t pos, bool afterNumbe
     std::size_t digitAt = pos + 1;
     if (digitAt < text.size() && (text[digitAt] == '+' || text[digitAt] == '-')) ++digitAt;
     return digitAt < text.size() && isDigit(text[digitAt]) ? digitAt - pos : 0;
-}
-
-int digitValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
 }
 
 PasteOutcome refused(std::string why) {
@@ -129,9 +123,8 @@ PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
         std::string_view key;
         std::size_t length = 0;
         if (mode == Mode::Programmer) {
-            const int digit = digitValue(c);
-            if (digit >= 0 && (digit < 10 || base == 16) && digit < base) {
-                key = std::string_view("0123456789ABCDEF").substr(static_cast<std::size_t>(digit), 1);
+            if (isDigitOfBase(c, base)) {
+                key = digitText(hexDigitValue(c));
                 length = 1;
             } else if (const Spelling* s = match(rest, kProgrammer)) {
                 key = s->key;

@@ -39,6 +39,39 @@ bool isValidInBase(std::string_view value, int base) {
     return false;
 }
 
+namespace {
+
+// Printable characters that type what a key of the mode's keypad shows: the key's value.
+constexpr unsigned in(Mode mode) {
+    return 1u << static_cast<unsigned>(mode);
+}
+constexpr unsigned kBasicOrScientific = in(Mode::Basic) | in(Mode::Scientific);
+
+struct KeypadCharacter {
+    char character;
+    unsigned modes;  // in(...) | in(...)
+    std::string_view value;
+};
+constexpr KeypadCharacter kKeypadCharacters[] = {
+    {'x', kBasicOrScientific, "*"},
+    {'X', kBasicOrScientific, "*"},
+    {'x', in(Mode::Graphing), "x"},  // the graph's variable
+    {'^', kBasicOrScientific | in(Mode::Convert), "**"},
+    {'^', in(Mode::Programmer) | in(Mode::Graphing), "^"},  // XOR, and the graph keypad's own power key
+    {'|', in(Mode::Programmer), "|"},
+    {'&', in(Mode::Programmer), "&"},
+    {'<', in(Mode::Programmer), "<<"},
+    {'>', in(Mode::Programmer), ">>"},
+};
+
+std::optional<std::string_view> keypadCharacter(char c, Mode mode) {
+    for (const auto& row : kKeypadCharacters)
+        if (row.character == c && (row.modes & in(mode)) != 0) return row.value;
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base) {
     if (key == "Enter" || key == "=") {
         if (mode == Mode::Programmer) return Action{ActionName::CalculateProg, {}};
@@ -57,8 +90,7 @@ std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mo
     }
     if (std::string_view(".+-*/()%").find(c) != std::string_view::npos)
         return Action{ActionName::Append, std::string(key)};
-    // A power everywhere but Programming mode, where "^" is its XOR key's operator.
-    if (c == '^') return Action{ActionName::Append, std::string(mode == Mode::Programmer ? "^" : "**")};
+    if (const auto value = keypadCharacter(c, mode)) return Action{ActionName::Append, std::string(*value)};
     if (mode == Mode::Programmer && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'))) {
         const char capital = c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c;
         return Action{ActionName::AppendHex, std::string(1, capital)};

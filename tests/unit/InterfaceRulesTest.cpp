@@ -65,7 +65,19 @@ TEST(Keyboard, KeyActions) {
          Action{ActionName::AppendHex, std::string("E")}},  // the router refuses it outside base 16
         {"e", false, Mode::Basic, 10, std::nullopt},
         {"g", false, Mode::Programmer, 16, std::nullopt},
-        {"x", false, Mode::Graphing, 10, std::nullopt},
+        // Characters a keypad key stands for type that key; elsewhere they do nothing.
+        {"x", false, Mode::Graphing, 10, Action{ActionName::Append, std::string("x")}},
+        {"x", true, Mode::Graphing, 10, std::nullopt},
+        {"x", false, Mode::Basic, 10, Action{ActionName::Append, std::string("*")}},
+        {"X", false, Mode::Scientific, 10, Action{ActionName::Append, std::string("*")}},
+        {"x", false, Mode::Programmer, 10, std::nullopt},
+        {"x", false, Mode::Convert, 10, std::nullopt},
+        {"|", false, Mode::Programmer, 10, Action{ActionName::Append, std::string("|")}},
+        {"&", false, Mode::Programmer, 10, Action{ActionName::Append, std::string("&")}},
+        {"<", false, Mode::Programmer, 10, Action{ActionName::Append, std::string("<<")}},
+        {">", false, Mode::Programmer, 10, Action{ActionName::Append, std::string(">>")}},
+        {"&", false, Mode::Basic, 10, std::nullopt},
+        {"<", false, Mode::Scientific, 10, std::nullopt},
         {"Enter", true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
         {"Enter", false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
         {"Enter", false, Mode::Convert, 10, Action{ActionName::Calculate, {}}},
@@ -73,12 +85,13 @@ TEST(Keyboard, KeyActions) {
         {"Backspace", false, Mode::Basic, 10, Action{ActionName::Backspace, {}}},
         {"Backspace", true, Mode::Graphing, 10, std::nullopt},
         {"Tab", false, Mode::Basic, 10, std::nullopt},
-        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode.
+        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode, and in
+        // Graphing mode the graph keypad's own "^".
         {"=", false, Mode::Basic, 10, Action{ActionName::Calculate, {}}},
         {"=", true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
         {"=", false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
         {"^", false, Mode::Scientific, 10, Action{ActionName::Append, std::string("**")}},
-        {"^", false, Mode::Graphing, 10, Action{ActionName::Append, std::string("**")}},
+        {"^", false, Mode::Graphing, 10, Action{ActionName::Append, std::string("^")}},
         {"^", false, Mode::Programmer, 10, Action{ActionName::Append, std::string("^")}},
         {"^", true, Mode::Graphing, 10, std::nullopt},
     };

@@ -41,12 +41,15 @@ int main(int argc, char** argv) {
     if (store) {
         auto loaded = store->load();
         model.restoreKept(loaded.keepHistory, loaded.session);
+        if (auto notice = store->takeNotice()) model.showNotice(std::move(*notice));
         storeLines = std::move(loaded.console);
     }
     // The store's own console lines travel with the event's.
     const auto carryOut = [&](vantrel::Effects effects) {
-        if (store && effects.store)
+        if (store && effects.store) {
             storeLines = store->apply(effects.store->keepHistory, effects.store->session);
+            if (auto notice = store->takeNotice()) model.showNotice(std::move(*notice));
+        }
         effects.console.insert(effects.console.end(), storeLines.begin(), storeLines.end());
         storeLines.clear();
         return effects;

@@ -13,6 +13,7 @@ void InterfaceBridge::keepHistoryIn(HistoryStore& store) {
     store_ = &store;
     auto loaded = store.load();
     model_.restoreKept(loaded.keepHistory, loaded.session);
+    if (auto notice = store.takeNotice()) model_.showNotice(std::move(*notice));
     storeLines_ = std::move(loaded.console);  // they go with the first update
 }
 
@@ -65,6 +66,7 @@ std::string InterfaceBridge::carryOut(Effects effects) {
     if (effects.store && store_) {
         auto lines = store_->apply(effects.store->keepHistory, effects.store->session);
         storeLines_.insert(storeLines_.end(), lines.begin(), lines.end());
+        if (auto notice = store_->takeNotice()) model_.showNotice(std::move(*notice));
     }
     effects.console.insert(effects.console.end(), storeLines_.begin(), storeLines_.end());
     storeLines_.clear();

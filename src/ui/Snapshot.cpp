@@ -147,6 +147,7 @@ Json viewJson(const CalculatorModel& model) {
         {"second", model.state().second},
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
+        {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
         {"prog", progJson(model)},
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
@@ -163,7 +164,7 @@ Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
     Json snapshot;
     for (const char* name :
          {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight", "historyOpen",
-          "historyHighlight", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
+          "historyHighlight", "windowSize", "memory", "second", "angleUnit", "keepHistory", "notice"})
         snapshot[name] = std::move(view[name]);
     snapshot["effects"] = effectsJson(effects);
     snapshot["withheld"] = effects.withheld;

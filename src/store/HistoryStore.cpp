@@ -24,12 +24,14 @@ std::filesystem::path setAsideName(const std::filesystem::path& file, int number
 
 // Renames file to the first set-aside name that is free. The rename itself refuses to replace a file,
 // so an earlier copy is never overwritten, even by another run doing the same at the same moment.
-std::variant<std::filesystem::path, std::string> setAsideWithoutOverwriting(const std::filesystem::path& file) {
+std::variant<std::filesystem::path, std::string> setAsideWithoutOverwriting(
+    const std::filesystem::path& file) {
     for (int number = 0; number < 10'000; ++number) {
         const auto name = setAsideName(file, number);
         if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
         if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS) return "cannot rename it: " + std::string(std::strerror(errno));
+        if (errno != EINVAL && errno != ENOSYS)
+            return "cannot rename it: " + std::string(std::strerror(errno));
         // A file system without the no-replace rename: look first, then rename.
         std::error_code error;
         if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
@@ -87,18 +89,20 @@ HistoryStore::Loaded HistoryStore::load() {
             why = salvaged.why;
         }
         std::string line = kPrefix + file_.string() + " could not be used whole (" + why + ")";
-        std::string kept = loaded.session.entries.empty()
-                               ? "starting with an empty history"
-                               : "starting with the " + std::to_string(loaded.session.entries.size()) +
-                                     " entries it held whole";
+        const std::string kept = loaded.session.entries.empty()
+                                     ? "starting with an empty history"
+                                     : "starting with the " + std::to_string(loaded.session.entries.size()) +
+                                           " entries it held whole";
+        const std::string recovered = std::to_string(loaded.session.entries.size()) + " entries recovered";
         const auto setAside = setAsideWithoutOverwriting(file_);
         if (const auto* failure = std::get_if<std::string>(&setAside)) {
             line += " and could not be set aside (" + *failure + ")";
-            notice_ = "The kept history is damaged (" + why + "); " + kept;
+            notice_ = "The kept history is damaged (" + why + "); " + recovered;
         } else {
             const std::string name = std::get<std::filesystem::path>(setAside).filename().string();
             line += "; it was set aside as " + name;
-            notice_ = "The kept history was damaged (" + why + "); " + kept + ", the file kept as " + name;
+            notice_ =
+                "The kept history was damaged (" + why + "); " + recovered + ", the file kept as " + name;
         }
         loaded.console.push_back(line + "; " + kept);
         // What was recovered is kept at once, so that it and the setting outlast this run.

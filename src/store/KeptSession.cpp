@@ -1,9 +1,9 @@
 #include "store/KeptSession.h"
 
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
-#include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
 
@@ -130,8 +130,8 @@ Salvaged salvageCut(std::string_view text, std::string why) {
     Salvaged out{{}, std::move(why)};
     if (text.find(R"("format": "vantrel-calc history")") == std::string_view::npos) return out;
     if (const std::size_t memory = text.find(R"("memory": )"); memory != std::string_view::npos)
-        if (auto value = valueAt(text, memory + 10); value && value->first.is_number() &&
-                                                     std::isfinite(value->first.get<double>()))
+        if (auto value = valueAt(text, memory + 10);
+            value && value->first.is_number() && std::isfinite(value->first.get<double>()))
             out.session.memory = value->first.get<double>();
     const std::size_t entries = text.find(R"("entries": [)");
     if (entries == std::string_view::npos) return out;

@@ -147,6 +147,7 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
     const bool focused = key.focus.has_value();
     pending_.withheld = isWithheld(key.key, focused);
     if (key.key == "Escape" && closeOpenMenus()) return;
+    if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
     history_.unselect();  // a key the focused control did not take is a newer act than the selection
     if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
 }

@@ -11,7 +11,8 @@ void CalculatorModel::restoreConversionUnits(std::string_view raw) {
         return findUnit(table, units->from) && findUnit(table, units->to);
     };
     const std::string& current = convert_.view().category;
-    const UnitTable& currentTable = current == "currency" ? convert_.currencyTable() : fixedUnitTable(current);
+    const UnitTable& currentTable =
+        current == "currency" ? convert_.currencyTable() : fixedUnitTable(current);
     if (!holdsBoth(currentTable)) {
         const UnitCategory* found = nullptr;
         for (const UnitCategory& category : unitCategories())

@@ -28,6 +28,10 @@ bool isWithheld(std::string_view key, bool fieldFocused) {
     return contains(table.always) || (!fieldFocused && contains(table.whenNoFieldFocus));
 }
 
+bool completesTypedShift(std::string_view key, std::string_view entry) {
+    return (key == "<" && entry.ends_with("<<")) || (key == ">" && entry.ends_with(">>"));
+}
+
 bool isLetterKeyValue(std::string_view value) {
     return value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
 }

@@ -30,6 +30,10 @@ bool isWithheld(std::string_view key, bool fieldFocused);
 // "=" is a second Enter; "^" is a power ("**"), or XOR in Programming mode.
 std::optional<Action> keyAction(std::string_view key, bool fieldFocused, Mode mode, int base);
 
+// "<" and ">" type the X<<Y and X>>Y keys, so the second character of a typed "<<" or ">>" finds its
+// operator already there and adds nothing.
+bool completesTypedShift(std::string_view key, std::string_view entry);
+
 // The programmer keypad's letter keys: "A".."F" and "FF".
 bool isLetterKeyValue(std::string_view value);
 

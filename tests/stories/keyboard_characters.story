@@ -43,6 +43,13 @@
 > {"key": "4"}
 > {"key": "Enter"}
 = {"display": "16"}
+# Typed twice, as the operator is written, it is still one X<<Y.
+> {"key": "Escape"}
+> {"key": "1"}
+> {"key": "<"}
+> {"key": "<"}
+> {"key": "4"}
+= {"input": "1<<4"}
 > {"key": "Escape"}
 > {"key": "6"}
 > {"key": "4"}

@@ -284,7 +284,9 @@ TEST_F(HistoryStoreTest, ADamagedFileKeepsEveryEntryItStillHoldsWholeAndSaysSo) 
          {{"7*6 = 42"}, std::nullopt}},
         {"cut short", written.substr(0, written.find(secondEntry) + secondEntry.size()), {{"7*6 = 42"}, 7}},
         {"invalid UTF-8 in an entry",
-         R"({"format": "vantrel-calc history", "version": 1, "memory": 3, "entries": ["1 = )" "\xC3" R"("]})",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": 3, "entries": ["1 = )"
+         "\xC3"
+         R"("]})",
          {{}, 3}},
         {"junk", "7*6 = 42\n", {}},
     };

@@ -43,14 +43,21 @@ struct Name {
 
 // Longer names first, so "sinh(" is not read as "sin(" and "log₁₀(" not as "log(".
 constexpr Name kNames[] = {
-    {"asinh(", "Math.asinh(", "Math.asinh("}, {"acosh(", "Math.acosh(", "Math.acosh("},
-    {"atanh(", "Math.atanh(", "Math.atanh("}, {"sinh(", "Math.sinh(", "Math.sinh("},
-    {"cosh(", "Math.cosh(", "Math.cosh("},    {"tanh(", "Math.tanh(", "Math.tanh("},
-    {"asin(", "Math.asin(", "asind("},        {"acos(", "Math.acos(", "acosd("},
-    {"atan(", "Math.atan(", "atand("},        {"sin(", "Math.sin(", "sind("},
-    {"cos(", "Math.cos(", "cosd("},           {"tan(", "Math.tan(", "tand("},
+    {"asinh(", "Math.asinh(", "Math.asinh("},
+    {"acosh(", "Math.acosh(", "Math.acosh("},
+    {"atanh(", "Math.atanh(", "Math.atanh("},
+    {"sinh(", "Math.sinh(", "Math.sinh("},
+    {"cosh(", "Math.cosh(", "Math.cosh("},
+    {"tanh(", "Math.tanh(", "Math.tanh("},
+    {"asin(", "Math.asin(", "asind("},
+    {"acos(", "Math.acos(", "acosd("},
+    {"atan(", "Math.atan(", "atand("},
+    {"sin(", "Math.sin(", "sind("},
+    {"cos(", "Math.cos(", "cosd("},
+    {"tan(", "Math.tan(", "tand("},
     {"log\u2081\u2080(", "Math.log10(", "Math.log10("},
-    {"log(", "Math.log10(", "Math.log10("},   {"ln(", "Math.log(", "Math.log("},
+    {"log(", "Math.log10(", "Math.log10("},
+    {"ln(", "Math.log(", "Math.log("},
     {"exp(", "Math.exp(", "Math.exp("},
 };
 
@@ -59,7 +66,8 @@ struct Root {
     std::string_view sign;
     std::string_view call;
 };
-constexpr Root kRoots[] = {{"\u00B2\u221A", "Math.sqrt"}, {"\u00B3\u221A", "Math.cbrt"}, {"\u221A", "Math.sqrt"}};
+constexpr Root kRoots[] = {
+    {"\u00B2\u221A", "Math.sqrt"}, {"\u00B3\u221A", "Math.cbrt"}, {"\u221A", "Math.sqrt"}};
 
 std::string withFunctionCalls(std::string_view text, AngleUnit angleUnit) {
     std::string out;

@@ -11,7 +11,7 @@ import tempfile
 
 from calculator_page import CalculatorPage
 from harness import Desktop, run_scenarios, summary, wait_for
-from look import BLACK, WHITE, rect_of, stable_capture
+from look import BLACK, WHITE, rect_of
 
 NOTICE = '#notice'
 
@@ -22,19 +22,17 @@ def notice_text(page):
 
 
 def notice_on_screen(desktop, file_name):
-    """The notice's settled pixels: its box holds the theme's black (border, text) and white, and nothing
-    else. The capture of the whole window is kept."""
+    """The colours on the screen inside the notice's box, once the page has drawn it; the capture of the
+    notice is kept."""
+    desktop.driver.next_frames(2)
     window = desktop.driver.rect()
-    image = stable_capture(desktop, window)
-    image.save_png(os.path.join(desktop.output_dir, file_name))
     box = rect_of(desktop.driver, NOTICE)
-    if box['width'] == 0 or box['height'] == 0:
+    if box['width'] < 4 or box['height'] < 4:
         return set()
-    greys = set()
-    for y in range(int(box['top']) + 1, int(box['bottom']) - 1, 2):
-        for x in range(int(box['left']) + 1, int(box['right']) - 1, 2):
-            greys.add(image.pixel(window['x'] + x, window['y'] + y))
-    return greys
+    image = desktop.screen.grab(window['x'] + int(box['left']), window['y'] + int(box['top']), int(box['width']),
+                                int(box['height']))
+    image.save_png(os.path.join(desktop.output_dir, file_name))
+    return {tuple(image.rgb[i:i + 3]) for i in range(0, len(image.rgb), 3)}
 
 
 def shows_black_text_on_white(greys):
@@ -69,8 +67,10 @@ def keypad_characters(scenario, desktop, page):
     page.type('type', '3x4=')
     scenario.check('"3x4=" multiplies', page.display() == '12', page.display())
     page.choose_mode('programmer')
-    for typed, result in (('12|3', '15'), ('12&10', '8'), ('1<<4', '16')):
-        page.type('key', 'Escape', 'type', typed, 'key', 'Return')
+    for typed, result in (('12|3', '15'), ('12&10', '8'), ('1<<4', '16'), ('64>2', '16')):
+        page.type('key', 'Escape')
+        page.type('type', typed)  # xdotool reads every later argument of "type" as text
+        page.type('key', 'Return')
         scenario.check(f'"{typed}" in Programming mode', page.display() == result, page.display())
 
 
@@ -109,10 +109,13 @@ def main():
             run_scenarios([('a damaged history file', damaged_file)], desktop, page)
             run_scenarios([('the keypad characters typed with real keys', keypad_characters),
                            ('Escape with a menu open', escape_with_a_menu_open)], desktop, page)
-        run_scenarios([('the damaged file is set aside, the good entries kept',
-                        lambda s: s.check('both files are there',
-                                          os.path.exists(os.path.join(folder, 'history.json.corrupt')) and
-                                          os.path.exists(os.path.join(folder, 'history.json'))))])
+        def files(scenario):
+            with open(os.path.join(folder, 'history.json.corrupt')) as aside:
+                scenario.check('the damaged file is set aside as it was', '42, "1+1 = 2"' in aside.read())
+            with open(os.path.join(folder, 'history.json')) as kept:
+                scenario.check('the good entries are kept for the next run', '"7*6 = 42"' in kept.read())
+
+        run_scenarios([('the damaged file is set aside, the good entries kept', files)])
 
         # Permission bits do not stop root, so a file stands where the state folder should be.
         blocked = os.path.join(state, 'a-file')

@@ -1,6 +1,7 @@
 #include "host/InterfaceBridge.h"
 
 #include "ui/EventJson.h"
+#include "ui/KeyTable.h"
 #include "ui/Overloaded.h"
 #include "ui/Snapshot.h"
 
@@ -43,12 +44,12 @@ void InterfaceBridge::pasteFromClipboard() {
     });
 }
 
-bool InterfaceBridge::handleEarlyKey(std::string_view key) {
-    if (started_) return false;
+bool InterfaceBridge::handleEarlyKey(Key key) {
+    if (started_ || !readsWithoutFocus(key)) return false;
     // The model's start is idempotent: the page's own start later changes nothing more. Each key's
     // update is dropped, since the page's start is answered with everything.
     carryOut(model_.handle(PageStart{}));
-    carryOut(model_.handle(KeyPress{std::string(key), std::nullopt}));
+    carryOut(model_.handle(KeyPress{key, std::nullopt}));
     return true;
 }
 

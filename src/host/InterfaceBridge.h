@@ -39,8 +39,9 @@ class InterfaceBridge {
 
     // A key typed before the page has started (the window can take keys before the page listens for
     // them): the model gets it at once, in typing order, and the page's first update shows the outcome.
-    // False once the page has started: from then on the page reports keys itself.
-    bool handleEarlyKey(std::string_view key);
+    // False once the page has started, from then on the page reports keys itself, and for a key the
+    // calculator does not read without a focus (Tab, the arrows), which stays the window's.
+    bool handleEarlyKey(Key key);
 
   private:
     std::string carryOut(Effects effects);

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
         }
         shell.setInterfaceEventHandler(
             [&bridge](std::string_view event) { return bridge->handleEvent(event); });
-        shell.setEarlyKeyHandler([&bridge](std::string_view key) { return bridge->handleEarlyKey(key); });
+        shell.setEarlyKeyHandler([&bridge](vantrel::Key key) { return bridge->handleEarlyKey(key); });
     };
     return vantrel::runApplication(
         &vantrel::buildAppDescription,

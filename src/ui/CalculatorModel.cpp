@@ -146,7 +146,7 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
     const bool focused = key.focus.has_value();
     pending_.withheld = isWithheld(key.key, focused);
-    if (key.key == "Escape" && closeOpenMenus()) return;
+    if (key.key == Key(NamedKey::Escape) && closeOpenMenus()) return;
     if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
     history_.unselect();  // a key the focused control did not take is a newer act than the selection
     if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
@@ -274,29 +274,29 @@ void CalculatorModel::runAction(const Action& action) {
             prog_.setBase(action.base());
             break;
         case ActionName::SetCharMode:
-            prog_.setCharMode(action.text());
+            prog_.setCharMode(action.as<CharMode>());
             break;
         case ActionName::ToggleBinary:
             prog_.toggleBinary();
             break;
         case ActionName::FlipBytes:
-            prog_.flipBytes(action.text());
+            prog_.flipBytes(action.as<FlipSize>());
             break;
         case ActionName::ProgFunc:
-            prog_.progFunc(action.text());
+            prog_.progFunc(action.as<ProgFunction>());
             break;
         case ActionName::CalculateProg:
             prog_.calculate();
             math_.markShownValue();
             break;
         case ActionName::ToggleBit:
-            prog_.toggleBit(action.text());
+            prog_.toggleBit(action.as<BitIndex>());
             break;
         case ActionName::SwapUnits:
             convert_.swap();
             break;
         case ActionName::Memory:
-            runMemoryKey(action.text());
+            runMemoryKey(action.as<MemoryKey>());
             break;
         case ActionName::ToggleSecond:
             math_.toggleSecond();
@@ -318,15 +318,21 @@ void CalculatorModel::runAction(const Action& action) {
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
 
-void CalculatorModel::runMemoryKey(const std::string& key) {
-    if (key == "clear")
-        math_.memoryClear();
-    else if (key == "add")
-        math_.memoryAdd();
-    else if (key == "subtract")
-        math_.memorySubtract();
-    else
-        math_.memoryRecall();
+void CalculatorModel::runMemoryKey(MemoryKey key) {
+    switch (key) {
+        case MemoryKey::Clear:
+            math_.memoryClear();
+            break;
+        case MemoryKey::Add:
+            math_.memoryAdd();
+            break;
+        case MemoryKey::Subtract:
+            math_.memorySubtract();
+            break;
+        case MemoryKey::Recall:
+            math_.memoryRecall();
+            break;
+    }
 }
 
 void CalculatorModel::toggleKeepHistory() {
@@ -353,7 +359,7 @@ void CalculatorModel::setMode(Mode mode) {
     switch (mode) {
         case Mode::Programmer:
             prog_.setBase(10);
-            prog_.setCharMode("none");
+            prog_.setCharMode(CharMode::None);
             prog_.applyBinaryVisibility();
             break;
         case Mode::Convert:

@@ -63,7 +63,7 @@ class CalculatorModel {
     void onKeyPress(const KeyPress& key);
     // A key on the drop-down holding the focus: true when the drop-down took it
     // (CalculatorModelDropDowns.cpp).
-    bool onDropDownKey(const std::string& key, DropDown dropDown);
+    bool onDropDownKey(Key key, DropDown dropDown);
     void stepMainMenu(const DropDownStep& step);
     void stepSelect(SelectBox box, const DropDownStep& step);
     // The values of a select box's items, in menu order: category keys or unit codes.
@@ -72,8 +72,8 @@ class CalculatorModel {
     void forgetClosedHighlights();
     // A key on a title-bar box, the History panel's close box or the History list: true when the control
     // took it (CalculatorModelControls.cpp).
-    bool onControlKey(const std::string& key, Control control);
-    bool onHistoryListKey(const std::string& key);
+    bool onControlKey(Key key, Control control);
+    bool onHistoryListKey(Key key);
     // A click on an entry while the keyboard moves through the list takes the highlight along.
     void moveHistoryHighlightTo(std::size_t index);
     void onRatesOutcome(const RatesOutcome& outcome);
@@ -97,7 +97,7 @@ class CalculatorModel {
     void restoreConversionUnits(std::string_view raw);
     void resizeWindow();
     void updateAllDisplays();
-    void runMemoryKey(const std::string& key);
+    void runMemoryKey(MemoryKey key);
     void toggleKeepHistory();
     // While "Keep History" is on: asks the host to store the session when the entries or memory changed.
     void storeWhenChanged();

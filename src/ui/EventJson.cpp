@@ -64,7 +64,9 @@ std::optional<std::string> readField(const Json& value, std::optional<GraphField
 Result keyEvent(const Json& event, const Json& key) {
     if (!key.is_string() || key.get<std::string>().empty()) return "\"key\" must be a non-empty text";
     if (longerThan(key, kMaxWordBytes)) return "\"key\" is too long";
-    KeyPress press{key.get<std::string>(), std::nullopt};
+    auto read = readKey(key.get<std::string>());
+    if (auto* refusal = std::get_if<std::string>(&read)) return std::move(*refusal);
+    KeyPress press{std::get<Key>(read), std::nullopt};
     if (const Json* focus = member(event, "focus")) {
         if (auto error = readField(*focus, press.focus)) return *error;
     }

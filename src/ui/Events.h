@@ -11,6 +11,7 @@
 #include "engines/modes/GraphView.h"
 #include "store/KeptSession.h"
 #include "ui/Actions.h"
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -45,12 +46,11 @@ enum class DropDown { MainMenu, Category, From, To };
 // close box, and the History panel's list of entries.
 enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
 
-// key: the typed character, or "Enter", "Escape", "Backspace", "Tab", "ArrowDown", "ArrowUp", "Home",
-// "End". focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
+// key: the key read from the page's name for it. focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
 // drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
 // instead (the History list also while one of its entries holds it).
 struct KeyPress {
-    std::string key;
+    Key key;
     std::optional<GraphField> focus;
     std::optional<DropDown> dropDown = std::nullopt;
     std::optional<Control> control = std::nullopt;

@@ -1,6 +1,6 @@
 #include "ui/Snapshot.h"
 
-#include "ui/Keyboard.h"
+#include "ui/KeyTable.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {
@@ -93,6 +93,13 @@ Json graphJson(const CalculatorModel& model) {
     };
 }
 
+Json focusKeysJson(const FocusKeyLists& keys) {
+    return {{"always", keys.always},
+            {"whenNoFieldFocus", keys.whenNoFieldFocus},
+            {"whenDropDownFocus", keys.whenDropDownFocus},
+            {"whenControlFocus", keys.whenControlFocus}};
+}
+
 Json historyJson(const HistoryList& history) {
     Json entries = Json::array();
     const auto selected = history.selectedIndex();
@@ -132,7 +139,6 @@ Json effectsJson(const Effects& effects) {
 Json viewJson(const CalculatorModel& model) {
     const auto size = model.windowSize();
     const auto memory = MathEngine::memoryText(model.state());
-    const auto& withholding = withholdingTable();
     return {
         {"mode", std::string(modeName(model.state().mode))},
         {"calcWindowClass", calcWindowClass(model.state().mode)},
@@ -151,11 +157,8 @@ Json viewJson(const CalculatorModel& model) {
         {"prog", progJson(model)},
         {"convert", convertJson(model)},
         {"graph", graphJson(model)},
-        {"keyWithholding",
-         {{"always", withholding.always},
-          {"whenNoFieldFocus", withholding.whenNoFieldFocus},
-          {"whenDropDownFocus", withholding.whenDropDownFocus},
-          {"whenControlFocus", withholding.whenControlFocus}}},
+        {"keyWithholding", focusKeysJson(keyTable().withheld)},
+        {"keyReading", focusKeysJson(keyTable().read)},
     };
 }
 

@@ -62,8 +62,12 @@ TEST(InterfaceBridge, StartsOnThePageSignalThenCarriesOutEffects) {
 
 TEST(InterfaceBridge, KeysTypedBeforeThePageStartsAreKeptInOrder) {
     Bridge b;
-    for (const char* key : {"1", "2", "+", "3", "Enter", "*", "2"})
-        EXPECT_TRUE(b.bridge.handleEarlyKey(key)) << key;
+    for (const Key key : {Key::typing(U'1'), Key::typing(U'2'), Key::typing(U'+'), Key::typing(U'3'),
+                          Key(NamedKey::Enter), Key::typing(U'*'), Key::typing(U'2')})
+        EXPECT_TRUE(b.bridge.handleEarlyKey(key)) << keyName(key);
+    // Tab and the arrows do nothing without a focus: they stay the window's, to move the focus.
+    EXPECT_FALSE(b.bridge.handleEarlyKey(NamedKey::Tab));
+    EXPECT_FALSE(b.bridge.handleEarlyKey(NamedKey::Down));
     EXPECT_TRUE(b.pushed.empty());  // nothing goes to a page that does not listen yet
     EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});
 
@@ -72,7 +76,7 @@ TEST(InterfaceBridge, KeysTypedBeforeThePageStartsAreKeptInOrder) {
     EXPECT_EQ(b.window.calls, std::vector<std::string>{"size 300x520"});  // set up once, not again
 
     // From now on the page reports keys itself, after everything typed before.
-    EXPECT_FALSE(b.bridge.handleEarlyKey("4"));
+    EXPECT_FALSE(b.bridge.handleEarlyKey(Key::typing(U'4')));
     EXPECT_EQ(nlohmann::json::parse(b.bridge.handleEvent(R"({"key": "Enter"})").text)["changed"]["display"],
               "30");
 }

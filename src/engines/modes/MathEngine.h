@@ -9,6 +9,9 @@
 
 namespace vantrel {
 
+// The memory keys: MC, M+, M-, MR.
+enum class MemoryKey { Clear, Add, Subtract, Recall };
+
 // The engine of Basic and Scientific modes, and of the entry keys the other modes share with them.
 // Works only on state.input; a failed or non-finite calculation leaves "Error" in the entry.
 class MathEngine {

@@ -268,14 +268,14 @@ void MainWindow::onPasteAction(GSimpleAction*, GVariant*, gpointer self) {
     if (me->interfaceEvents_) me->interfaceEvents_(R"({"paste": {}})");  // the clipboard's text
 }
 
-void MainWindow::setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) {
+void MainWindow::setEarlyKeyHandler(std::function<bool(Key key)> handler) {
     earlyKeyHandler_ = std::move(handler);
 }
 
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     if (!me->earlyKeyHandler_) return FALSE;
-    const std::optional<std::string> key = typedKeyName(event->keyval, GdkModifierType(event->state));
+    const std::optional<Key> key = typedKey(event->keyval, GdkModifierType(event->state));
     return key && me->earlyKeyHandler_(*key) ? TRUE : FALSE;
 }
 

@@ -148,8 +148,11 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
     pending_.withheld = isWithheld(key.key, focused);
     if (key.key == Key(NamedKey::Escape) && closeOpenMenus()) return;
     if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
-    history_.unselect();  // a key the focused control did not take is a newer act than the selection
-    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
+    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) {
+        // A calculator key is a newer act than the selection; Tab and the like only move the focus.
+        history_.unselect();
+        runAction(*action);
+    }
 }
 
 void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {

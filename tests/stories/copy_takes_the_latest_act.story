@@ -45,3 +45,9 @@
 > {"key": "5"}
 > {"copy": {}}
 = {"effects": {"clipboard": "5"}}
+
+# Moving the focus is no act on the calculator: after Tab, Clear still removes the selected entry.
+> {"history": 1}
+> {"key": "Tab"}
+> {"click": {"action": "deleteSelectedHistory", "inHistory": true}}
+= {"history": [{"raw": "7*6 = 42"}]}

@@ -103,10 +103,6 @@ std::string trigFunction(const TrigKey& key, const State& state) {
     return "Math." + name;
 }
 
-}  // namespace
-
-namespace {
-
 // Keys that type a value rather than extend one: digits, the point, π, e, a random number, and in
 // Programming mode the letter digits (elsewhere "E" is the exponent key, which extends).
 bool startsValue(std::string_view value, Mode mode) {

@@ -4,8 +4,8 @@
 import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_WINDOW, CHAR_READOUT,
         CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
-        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, PROG_CONTROLS, RATES_NOTE, SECOND_KEY, SELECT_BOXES,
-        SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
+        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, SECOND_KEY,
+        SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -255,6 +255,10 @@ export function render(update, fieldIsBeingEdited) {
   if ('second' in changed) drawSecond(changed.second);
   if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);
   if ('keepHistory' in changed) byId(KEEP_HISTORY_ITEM).setAttribute('aria-checked', String(changed.keepHistory));
+  if ('notice' in changed) {
+    setText(byId(NOTICE), changed.notice ?? '');
+    byId(NOTICE).classList.toggle('hidden', changed.notice === null);
+  }
   if ('prog' in changed) drawProg(changed.prog);
   if ('convert' in changed) drawConvert(changed.convert);
   if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);

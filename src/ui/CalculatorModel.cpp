@@ -5,6 +5,7 @@
 #include "engines/modes/PasteText.h"
 #include "engines/text/EntryText.h"
 #include "engines/text/HistoryTexts.h"
+#include "engines/modes/RestoreTarget.h"
 #include "store/CalculatorSession.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
@@ -38,6 +39,7 @@ void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) 
 
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
+    if (clearsNotice(event)) notice_.reset();
     std::visit(Overloaded{
                    // The pointer elsewhere ends the keyboard's way through the History list.
                    [this](const ActionClick& e) {
@@ -53,7 +55,7 @@ Effects CalculatorModel::handle(const Event& event) {
                        onSelectClick(e);
                    },
                    [this](const HistoryClick& e) {
-                       history_.select(e.index);
+                       selectOrUnselect(e.index);
                        moveHistoryHighlightTo(e.index);
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
@@ -94,7 +96,11 @@ void CalculatorModel::onActionClick(const ActionClick& click) {
     if (isDisabledKey(action)) return;
     // Keys are buttons: pressing one takes the keyboard focus away from the graphing fields.
     graph_.blurField();
-    if (!click.inHistory) convert_.closeMenus();
+    if (!click.inHistory) {
+        convert_.closeMenus();
+        closeMainMenuUnlessItsOwn(action.name);
+        history_.unselect();  // a key outside the panel is a newer act than the selection
+    }
     runAction(action);
 }
 
@@ -140,7 +146,13 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
     const bool focused = key.focus.has_value();
     pending_.withheld = isWithheld(key.key, focused);
-    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
+    if (key.key == Key(NamedKey::Escape) && closeOpenMenus()) return;
+    if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
+    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) {
+        // A calculator key is a newer act than the selection; Tab and the like only move the focus.
+        history_.unselect();
+        runAction(*action);
+    }
 }
 
 void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
@@ -151,7 +163,8 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
 }
 
 std::optional<std::string> CalculatorModel::copiedText() const {
-    if (const auto index = history_.selectedIndex()) return history_.entries()[*index].shown;
+    const auto index = history_.selectedIndex();
+    if (index && historyOpen_) return history_.entries()[*index].shown;
     switch (state_.mode) {
         case Mode::Graphing:
             return std::nullopt;
@@ -166,12 +179,17 @@ std::optional<std::string> CalculatorModel::copiedText() const {
 }
 
 void CalculatorModel::onPaste(const std::string& text) {
-    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base);
+    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base, state_.angleUnit);
     if (!outcome.accepted()) {
         diagnostics_.write(outcome.refusal);
+        notice_ = outcome.refusal;
         return;
     }
+    history_.unselect();
     const bool graphing = state_.mode == Mode::Graphing;
+    if (!graphing && !MathEngine::continuesEntry(outcome.keys.front())) math_.startNewValue();
+    // A pasted formula is a whole formula: it replaces the one the keypad types into.
+    if (graphing && !graph_.view().focused) graph_.setFieldText(graph_.view().lastFocused, "");
     for (const std::string& key : outcome.keys) {
         if (graphing)
             graph_.append(key);
@@ -243,10 +261,12 @@ void CalculatorModel::runAction(const Action& action) {
             math_.sciFunc(action.text());
             break;
         case ActionName::Calculate:
-            if (state_.mode == Mode::Convert)
+            if (state_.mode == Mode::Convert) {
                 convert_.commit();
-            else
+                math_.markShownValue();
+            } else {
                 math_.calculate();
+            }
             break;
         case ActionName::PlotGraph:
             graph_.commit();
@@ -268,6 +288,7 @@ void CalculatorModel::runAction(const Action& action) {
             break;
         case ActionName::CalculateProg:
             prog_.calculate();
+            math_.markShownValue();
             break;
         case ActionName::ToggleBit:
             prog_.toggleBit(action.as<BitIndex>());
@@ -360,6 +381,7 @@ void CalculatorModel::setMode(Mode mode) {
 
 void CalculatorModel::toggleHistory() {
     historyOpen_ = !historyOpen_;
+    if (!historyOpen_) history_.unselect();  // a selection no one sees must not decide a copy
     resizeWindow();
 }
 
@@ -384,9 +406,11 @@ void CalculatorModel::restoreHistory() {
         state_.mode = Mode::Graphing;
         graph_.plot();
     } else if (plan.kind == RestorePlan::Kind::Entry) {
-        if (plan.namesUnit) state_.mode = Mode::Convert;
+        state_.mode = restoreMode(plan, state_.mode);
+        if (state_.mode == Mode::Convert) restoreConversionUnits(*raw);
         std::string entry = state_.mode == Mode::Convert ? convertEntryFrom(plan.leftSide) : plan.leftSide;
         state_.input = entry.empty() ? "0" : std::move(entry);
+        math_.markShownValue();
     } else {
         return;
     }

@@ -32,6 +32,10 @@ class CalculatorModel {
     // Before start: what "Keep History" kept from the last run, with the setting as stored.
     void restoreKept(bool keepHistory, const KeptSession& session);
     Effects handle(const Event& event);
+    // A one-line message for the person at the window (the kept history could not be read or written, a
+    // paste was refused); the next action clears it.
+    void showNotice(std::string text) { notice_ = std::move(text); }
+    const std::optional<std::string>& notice() const { return notice_; }
 
     const State& state() const { return state_; }
     const HistoryList& history() const { return history_; }
@@ -77,11 +81,20 @@ class CalculatorModel {
     // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
     std::optional<std::string> copiedText() const;
     void onPaste(const std::string& text);
+    // CalculatorModelMenusAndSelection.cpp: a menu left open, or a History selection no longer the
+    // person's latest act, must not decide what the next key or copy does.
+    bool closeOpenMenus();
+    void closeMainMenuUnlessItsOwn(ActionName action);
+    void selectOrUnselect(std::size_t index);
+    static bool clearsNotice(const Event& event);
 
     void runAction(const Action& action);
     void setMode(Mode mode);
     void toggleHistory();
     void restoreHistory();
+    // A converter entry's units, where a category other than the currencies (which wait for fresh rates)
+    // holds both: the current category first (CalculatorModelRestore.cpp).
+    void restoreConversionUnits(std::string_view raw);
     void resizeWindow();
     void updateAllDisplays();
     void runMemoryKey(MemoryKey key);
@@ -108,6 +121,7 @@ class CalculatorModel {
     Effects pending_;  // collects the effects of the event being handled
     bool started_ = false;
     bool keepHistory_ = false;
+    std::optional<std::string> notice_;
     KeptSession lastKept_;  // what the host was last asked to store
     std::uint64_t lastKeptRevision_ = 0;
 };

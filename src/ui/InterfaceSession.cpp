@@ -14,6 +14,7 @@ void InterfaceSession::keepHistoryIn(const std::filesystem::path& folder) {
     store_ = std::make_unique<HistoryStore>(folder);
     auto loaded = store_->load();
     model_.restoreKept(loaded.keepHistory, loaded.session);
+    if (auto notice = store_->takeNotice()) model_.showNotice(std::move(*notice));
     storeLines_ = std::move(loaded.console);
 }
 
@@ -33,6 +34,7 @@ Effects InterfaceSession::withStore(Effects effects) {
                                 },
                                 *effects.store);
         storeLines_.insert(storeLines_.end(), lines.begin(), lines.end());
+        if (auto notice = store_->takeNotice()) model_.showNotice(std::move(*notice));
     }
     effects.console.insert(effects.console.end(), storeLines_.begin(), storeLines_.end());
     storeLines_.clear();

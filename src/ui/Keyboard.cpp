@@ -29,10 +29,14 @@ constexpr KeyRule kWithheldRules[] = {
     {NamedKey::Backspace, KeyEffect::Backspace, false, true},
 };
 constexpr std::string_view kTypedRest = "0123456789.()%abcdefABCDEF";  // the digits, signs and letters
+constexpr std::string_view kKeypadCharacters = "xX|&<>";               // see keypadCharacter
 
 constexpr KeyRule ruleAt(std::size_t index) {
     constexpr std::size_t withheld = std::size(kWithheldRules);
     if (index < withheld) return kWithheldRules[index];
+    if (index >= withheld + kTypedRest.size())
+        return {typed(kKeypadCharacters[index - withheld - kTypedRest.size()]), KeyEffect::KeypadCharacter,
+                false, false};
     const char c = kTypedRest[index - withheld];
     const bool letter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
     return {typed(c), letter ? KeyEffect::HexLetter : KeyEffect::Append, false, false};
@@ -43,11 +47,36 @@ constexpr std::array<KeyRule, sizeof...(Index)> rulesAt(std::index_sequence<Inde
     return {ruleAt(Index)...};
 }
 
-constexpr auto kRules = rulesAt(std::make_index_sequence<std::size(kWithheldRules) + kTypedRest.size()>());
+constexpr auto kRules = rulesAt(
+    std::make_index_sequence<std::size(kWithheldRules) + kTypedRest.size() + kKeypadCharacters.size()>());
 
 const KeyRule* ruleOf(Key key) {
     const auto it = std::find_if(kRules.begin(), kRules.end(), [key](const KeyRule& rule) { return rule.key == key; });
     return it == kRules.end() ? nullptr : &*it;
+}
+
+// The keypad key a printable character stands for in the mode, as the key's value.
+constexpr unsigned in(Mode mode) {
+    return 1u << static_cast<unsigned>(mode);
+}
+constexpr unsigned kBasicOrScientific = in(Mode::Basic) | in(Mode::Scientific);
+
+struct KeypadCharacter {
+    char character;
+    unsigned modes;  // in(...) | in(...)
+    std::string_view value;
+};
+constexpr KeypadCharacter kKeypadValues[] = {
+    {'x', kBasicOrScientific, "*"},    {'X', kBasicOrScientific, "*"},
+    {'x', in(Mode::Graphing), "x"},  // the graph's variable
+    {'|', in(Mode::Programmer), "|"},  {'&', in(Mode::Programmer), "&"},
+    {'<', in(Mode::Programmer), "<<"}, {'>', in(Mode::Programmer), ">>"},
+};
+
+std::optional<std::string_view> keypadCharacter(char c, Mode mode) {
+    for (const auto& row : kKeypadValues)
+        if (row.character == c && (row.modes & in(mode)) != 0) return row.value;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -59,6 +88,10 @@ std::span<const KeyRule> keyboardRules() {
 bool isWithheld(Key key, bool fieldFocused) {
     const KeyRule* rule = ruleOf(key);
     return rule && rule->withheld && (rule->fromField || !fieldFocused);
+}
+
+bool completesTypedShift(Key key, std::string_view entry) {
+    return (key == typed('<') && entry.ends_with("<<")) || (key == typed('>') && entry.ends_with(">>"));
 }
 
 bool isLetterKeyValue(std::string_view value) {
@@ -88,8 +121,13 @@ std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base)
         case KeyEffect::Append:
             if (mode == Mode::Programmer && c >= '0' && c <= '9' && !isDigitOfBase(c, base)) return std::nullopt;
             return Action{ActionName::Append, std::string(1, c)};
-        case KeyEffect::Power:
-            return Action{ActionName::Append, std::string(mode == Mode::Programmer ? "^" : "**")};
+        case KeyEffect::Power:  // the graph keypad's power key is "^" as well
+            return Action{ActionName::Append,
+                          std::string(mode == Mode::Programmer || mode == Mode::Graphing ? "^" : "**")};
+        case KeyEffect::KeypadCharacter:
+            if (const auto value = keypadCharacter(c, mode))
+                return Action{ActionName::Append, std::string(*value)};
+            return std::nullopt;
         case KeyEffect::HexLetter:
             if (mode != Mode::Programmer) return std::nullopt;
             return Action{ActionName::AppendHex, std::string(1, c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c)};

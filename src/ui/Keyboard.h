@@ -16,8 +16,9 @@ enum class KeyEffect : std::uint8_t {
     ClearAll,
     Backspace,
     Append,     // appends the key's character; a digit only where the base has it
-    Power,      // "**", or in Programming mode "^", its XOR key's operator
+    Power,      // "**", or in Programming mode "^", its XOR key's operator (in Graphing mode its own "^")
     HexLetter,  // a letter key A-F, in Programming mode only
+    KeypadCharacter,  // a character standing for a keypad key where the mode has one: x is ×, < is X<<Y
 };
 
 // One key of the calculator's keyboard.
@@ -38,6 +39,10 @@ bool isWithheld(Key key, bool fieldFocused);
 // The action a key press produces, if any. "=" is a second Enter; "^" is a power ("**"), or XOR in
 // Programming mode.
 std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base);
+
+// "<" and ">" type the X<<Y and X>>Y keys, so the second character of a typed "<<" or ">>" finds its
+// operator already there and adds nothing.
+bool completesTypedShift(Key key, std::string_view entry);
 
 // The programmer keypad's letter keys: "A".."F" and "FF".
 bool isLetterKeyValue(std::string_view value);

@@ -160,6 +160,7 @@ Json members(const CalculatorModel& model, const Effects* effects) {
         {"second", model.state().second},
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
+        {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
     };
     if (effects) {
         json["effects"] = effectsJson(*effects);

@@ -82,9 +82,8 @@ TEST(ActionTable, RefusedActionsSayWhyAndChangeNothing) {
     CalculatorModel model{"https://rates.test"};
     model.start();
     model.handle(ActionClick{readAction("setMode", std::string("convert")), false});
-    model.handle(ActionClick{readAction("toggleMenu", std::nullopt), false});
-    model.handle(SelectClick{SelectBox::From, std::nullopt});
     model.handle(ActionClick{readAction("append", std::string("4")), false});
+    model.handle(ActionClick{readAction("toggleMenu", std::nullopt), false});
     model.handle(SelectClick{SelectBox::From, std::nullopt});
     const auto before = snapshotJson(model, {});
     ASSERT_TRUE(model.menuOpen());

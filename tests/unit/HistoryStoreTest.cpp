@@ -135,8 +135,6 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideAndTheRunStartsEmpty) {
         {"truncated", [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() / 2)); }},
         {"not JSON", [](const fs::path& f) { writeFile(f, "7*6 = 42\n"); }},
         {"binary", [](const fs::path& f) { writeFile(f, std::string("\0\xff\xfe{", 4)); }},
-        {"invalid UTF-8",
-         [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() - 4) + "\xC3\"]}"); }},
         {"foreign JSON", [](const fs::path& f) { writeFile(f, R"({"theme": "dark"})"); }},
         {"a list", [](const fs::path& f) { writeFile(f, R"(["1 = 1"])"); }},
         {"newer version",
@@ -261,4 +259,88 @@ TEST_F(HistoryStoreTest, ARunsHistoryAndMemoryComeBackInTheNextRun) {
     EXPECT_FALSE(nextHistory.getSelected());
     EXPECT_EQ(nextState.memory, state.memory);
     EXPECT_EQ(MathEngine::memoryText(nextState), "47.66666667");
+}
+
+TEST_F(HistoryStoreTest, ADamagedFileKeepsEveryEntryItStillHoldsWholeAndSaysSo) {
+    const std::string written = keptSessionFormat::write(session, HistoryStore::kMaxFileBytes);
+    const std::string secondEntry = "\n  \"P: y";  // the cut falls inside the second entry
+    const struct {
+        const char* name;
+        std::string text;
+        KeptSession kept;
+    } cases[] = {
+        {"one bad element",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": 2,
+             "entries": ["7*6 = 42", 42, " = 5", "1+1 = 2"]})",
+         {{"7*6 = 42", "1+1 = 2"}, 2}},
+        {"a bad memory",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": "x", "entries": ["7*6 = 42"]})",
+         {{"7*6 = 42"}, std::nullopt}},
+        {"cut short", written.substr(0, written.find(secondEntry) + secondEntry.size()), {{"7*6 = 42"}, 7}},
+        {"invalid UTF-8 in an entry",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": 3, "entries": ["1 = )"
+         "\xC3"
+         R"("]})",
+         {{}, 3}},
+        {"junk", "7*6 = 42\n", {}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        writeFile(file(), c.text);
+        HistoryStore store(folder);
+        const auto loaded = store.load();
+        EXPECT_TRUE(loaded.keepHistory) << c.name;
+        EXPECT_EQ(loaded.session, c.kept) << c.name;
+        EXPECT_EQ(readFile(corrupt()), c.text) << c.name;  // the whole damaged file, for a person to look at
+        const auto notice = store.takeNotice();
+        ASSERT_TRUE(notice) << c.name;
+        EXPECT_NE(notice->find("history.json.corrupt"), std::string::npos) << *notice;
+        EXPECT_FALSE(store.takeNotice()) << c.name;  // said once
+        // What was recovered outlasts the run.
+        if (!c.kept.entries.empty()) {
+            EXPECT_EQ(HistoryStore(folder).load().session, c.kept) << c.name;
+        }
+    }
+}
+
+TEST_F(HistoryStoreTest, ASetAsideCopyIsNeverOverwritten) {
+    for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        writeFile(file(), junk);
+        HistoryStore(folder).load();
+    }
+    EXPECT_EQ(readFile(corrupt()), "first junk");
+    EXPECT_EQ(readFile(folder / "history.json.corrupt.1"), "second junk");
+    EXPECT_EQ(readFile(folder / "history.json.corrupt.2"), "third junk");
+
+    // Switching off deletes them all with the file.
+    HistoryStore store(folder);
+    store.keep(session);
+    store.forget();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(HistoryStoreTest, WhatCannotBeKeptOrDeletedIsToldInTheWindow) {
+    // Permission bits do not stop root, so a file stands where the folder should be.
+    writeFile(folder, "not a folder");
+    HistoryStore unwritable(folder);
+    unwritable.load();
+    unwritable.keep(session);
+    const auto notice = unwritable.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->rfind("History cannot be kept in " + folder.string() + " (", 0), 0u) << *notice;
+    fs::remove(folder);
+
+    // A stored file that cannot be deleted: the setting is off for the run, and the removal is tried again
+    // when the run ends.
+    {
+        HistoryStore store(folder);
+        store.keep(session);
+        fs::remove(file());
+        fs::create_directories(file() / "inside");  // unlink refuses a folder
+        EXPECT_FALSE(store.forget().empty());
+        ASSERT_TRUE(store.takeNotice());
+        fs::remove_all(file());
+        writeFile(file(), "{}");  // a file again, which can go
+    }
+    EXPECT_FALSE(fs::exists(file()));
 }

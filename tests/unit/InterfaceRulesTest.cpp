@@ -89,7 +89,19 @@ TEST(Keyboard, KeyActions) {
          Action{ActionName::AppendHex, std::string("E")}},  // the router refuses it outside base 16
         {Key::typing(U'e'), false, Mode::Basic, 10, std::nullopt},
         {Key::typing(U'g'), false, Mode::Programmer, 16, std::nullopt},
-        {Key::typing(U'x'), false, Mode::Graphing, 10, std::nullopt},
+        // Characters a keypad key stands for type that key; elsewhere they do nothing.
+        {Key::typing(U'x'), false, Mode::Graphing, 10, Action{ActionName::Append, std::string("x")}},
+        {Key::typing(U'x'), true, Mode::Graphing, 10, std::nullopt},
+        {Key::typing(U'x'), false, Mode::Basic, 10, Action{ActionName::Append, std::string("*")}},
+        {Key::typing(U'X'), false, Mode::Scientific, 10, Action{ActionName::Append, std::string("*")}},
+        {Key::typing(U'x'), false, Mode::Programmer, 10, std::nullopt},
+        {Key::typing(U'x'), false, Mode::Convert, 10, std::nullopt},
+        {Key::typing(U'|'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("|")}},
+        {Key::typing(U'&'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("&")}},
+        {Key::typing(U'<'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("<<")}},
+        {Key::typing(U'>'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string(">>")}},
+        {Key::typing(U'&'), false, Mode::Basic, 10, std::nullopt},
+        {Key::typing(U'<'), false, Mode::Scientific, 10, std::nullopt},
         {NamedKey::Enter, true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
         {NamedKey::Enter, false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
         {NamedKey::Enter, false, Mode::Convert, 10, Action{ActionName::Calculate, {}}},
@@ -97,12 +109,13 @@ TEST(Keyboard, KeyActions) {
         {NamedKey::Backspace, false, Mode::Basic, 10, Action{ActionName::Backspace, {}}},
         {NamedKey::Backspace, true, Mode::Graphing, 10, std::nullopt},
         {NamedKey::Tab, false, Mode::Basic, 10, std::nullopt},
-        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode.
+        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode, and in
+        // Graphing mode the graph keypad's own "^".
         {Key::typing(U'='), false, Mode::Basic, 10, Action{ActionName::Calculate, {}}},
         {Key::typing(U'='), true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
         {Key::typing(U'='), false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
         {Key::typing(U'^'), false, Mode::Scientific, 10, Action{ActionName::Append, std::string("**")}},
-        {Key::typing(U'^'), false, Mode::Graphing, 10, Action{ActionName::Append, std::string("**")}},
+        {Key::typing(U'^'), false, Mode::Graphing, 10, Action{ActionName::Append, std::string("^")}},
         {Key::typing(U'^'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("^")}},
         {Key::typing(U'^'), true, Mode::Graphing, 10, std::nullopt},
     };

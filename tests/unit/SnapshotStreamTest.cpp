@@ -40,10 +40,10 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     EXPECT_FALSE(update.contains("historySelected"));
     EXPECT_LT(update.dump().size(), 400u);
 
-    // A calculation adds one entry at the top.
+    // A calculation adds one entry at the top (the "7" typed on the shown result started a new entry).
     update = stream.next(model, model.handle(KeyPress{NamedKey::Enter, std::nullopt}));
     EXPECT_EQ(update["historyEdit"],
-              nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["17 = 17"]})"));
+              nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["7 = 7"]})"));
 
     // Selecting moves only the mark; Clear removes just that entry.
     update = stream.next(model, model.handle(HistoryClick{5000}));

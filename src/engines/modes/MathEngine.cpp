@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "engines/expression/ExpressionEvaluator.h"
 #include "engines/text/EntryText.h"
@@ -92,10 +93,38 @@ std::string trigFunction(const TrigKey& key, const State& state) {
     return "Math." + name;
 }
 
+// Keys that type a value rather than extend one: digits, the point, π, e, a random number, and in
+// Programming mode the letter digits (elsewhere "E" is the exponent key, which extends).
+bool startsValue(std::string_view value, Mode mode) {
+    if (value.empty()) return false;
+    if (isDigit(value[0]) || value == "." || value.starts_with("Math.")) return true;
+    const bool letterDigit = value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
+    return mode == Mode::Programmer && letterDigit;
+}
+
 }  // namespace
+
+void MathEngine::markShownValue() {
+    state_.shownValue = ShownValue{state_.input, 0};
+}
+
+void MathEngine::startNewValue() {
+    auto shown = std::exchange(state_.shownValue, std::nullopt);
+    if (!shown || shown->entry != state_.input) return;
+    state_.input.resize(shown->from);
+    if (state_.input.empty()) state_.input = "0";
+}
+
+bool MathEngine::continuesEntry(std::string_view value) {
+    return value != "." && extendsZero(value);
+}
 
 void MathEngine::append(std::string_view value) {
     std::string& input = state_.input;
+    if (startsValue(value, state_.mode))
+        startNewValue();
+    else
+        state_.shownValue.reset();
     if (input == kErrorText) input = "0";  // a new key after a failure starts from a clean entry
     if (input == "0" && !extendsZero(value))
         input = value;
@@ -106,6 +135,7 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
+    state_.shownValue.reset();  // Backspace edits a shown value
     if (input == kErrorText) {
         input = "0";
         return;
@@ -173,6 +203,7 @@ void MathEngine::calculate() {
     std::string result = shortResult(*value, true);
     history_.log(arithmeticEntry(input, result));
     input = std::move(result);
+    markShownValue();
 }
 
 void MathEngine::toggleSecond() {
@@ -205,12 +236,13 @@ void MathEngine::addToMemory(double sign) {
 void MathEngine::memoryRecall() {
     const auto text = memoryText(state_);
     if (!text) return;
+    startNewValue();
     const std::string& input = state_.input;
     const bool startsAfresh = input == "0" || input == kErrorText;
-    if (!startsAfresh && text->starts_with('-') && endsWithOperator(input))
-        append("(" + *text + ")");
-    else
-        append(*text);
+    const std::string recalled =
+        !startsAfresh && text->starts_with('-') && endsWithOperator(input) ? "(" + *text + ")" : *text;
+    append(recalled);
+    state_.shownValue = ShownValue{input, input.size() - recalled.size()};
 }
 
 std::optional<std::string> MathEngine::memoryText(const State& state) {

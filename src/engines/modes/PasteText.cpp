@@ -5,6 +5,7 @@
 
 #include "engines/text/BaseDigits.h"
 #include "engines/text/Glyphs.h"
+#include "engines/modes/PasteForms.h"
 #include "engines/text/TextScan.h"
 
 namespace vantrel {
@@ -68,6 +69,31 @@ constexpr Spelling kEveryMode[] = {
 };
 constexpr Spelling kScientific[] = {
     {"Math.random()", "Math.random()"},
+    // The calls the function keys write into the history (PasteForms.h turns the keys' names into these).
+    {"Math.asinh(", "Math.asinh("},
+    {"Math.acosh(", "Math.acosh("},
+    {"Math.atanh(", "Math.atanh("},
+    {"Math.sinh(", "Math.sinh("},
+    {"Math.cosh(", "Math.cosh("},
+    {"Math.tanh(", "Math.tanh("},
+    {"Math.asin(", "Math.asin("},
+    {"Math.acos(", "Math.acos("},
+    {"Math.atan(", "Math.atan("},
+    {"Math.sin(", "Math.sin("},
+    {"Math.cos(", "Math.cos("},
+    {"Math.tan(", "Math.tan("},
+    {"asind(", "asind("},
+    {"acosd(", "acosd("},
+    {"atand(", "atand("},
+    {"sind(", "sind("},
+    {"cosd(", "cosd("},
+    {"tand(", "tand("},
+    {"Math.sqrt(", "Math.sqrt("},
+    {"Math.cbrt(", "Math.cbrt("},
+    {"Math.exp(", "Math.exp("},
+    {"Math.log10(", "Math.log10("},
+    {"Math.log(", "Math.log("},
+    {"!", "!"},
     {"Math.PI", "Math.PI"},
     {"Math.E", "Math.E"},
     {kPiSign, "Math.PI"},
@@ -100,7 +126,8 @@ PasteOutcome refused(std::string why) {
 
 }  // namespace
 
-PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
+PasteOutcome readPaste(std::string_view pasted, Mode mode, int base, AngleUnit angleUnit) {
+    std::string_view text = pasted;
     // Four bytes at most per character: a longer text cannot be short enough, and is not scanned.
     if (text.size() > kMaxPasteCharacters * 4) return refused("the text is longer than 10000 characters");
     std::size_t characters = 0;
@@ -110,6 +137,8 @@ PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
         pos += length;
     }
     if (characters > kMaxPasteCharacters) return refused("the text is longer than 10000 characters");
+    const std::string typed = pasteAsTyped(text, mode, base, angleUnit);
+    text = typed;
 
     PasteOutcome outcome;
     bool afterNumber = false;  // the last key was a digit or a point, so an exponent may follow

@@ -117,7 +117,7 @@ def long_history(scenario, page):
     scenario.check('10,000 history entries are listed', entries >= 10_000, entries)
     scenario.check('a key press with a long history sends only the entry and its display',
                    sorted(changed) == ['display'] and not edited and length < 1000, reply)
-    scenario.check('the page shows the key', display == '17', display)
+    scenario.check('the page shows the key, which starts a new entry after "="', display == '7', display)
 
 
 def in_a_known_state(scenario_function):

@@ -66,7 +66,7 @@ AppDescription buildAppDescription() {
     if (!version) throw std::runtime_error("invalid version text");
 
     AppDescription app{
-        .productName = "Vantrel-Calc",
+        .productName = "Vantrel Calc",
         .version = *version,
         .versionText = std::string(kVersion),
         .identifier = "org.vantrel.Calc",

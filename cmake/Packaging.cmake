@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cmake --build build --target package` writes vantrel-calc_1.0.0_amd64.deb with
 # everything `cmake --install` installs. Its library dependencies are computed from the program by
 # dpkg-shlibdeps; only what the program loads at run time without linking it is named here.

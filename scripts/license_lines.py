@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the licence's SPDX line at the top of every source file (C++, JavaScript, CSS, HTML, Python, shell,
 CMake) that lacks it; with --check it changes nothing, lists the files without it and exits 1 if any.
 Safe to run again. Usage: scripts/license_lines.py [--check] [SOURCE_FOLDER]"""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The manual page: every option --help lists is described in its OPTIONS section and it describes no
 other, and groff reads it without a warning (as lintian's check does).
 Usage: man_page_test.py PATH/TO/vantrel-calc PATH/TO/vantrel-calc.1"""

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package end to end: builds it in a build folder of its own, checks it with lintian, installs it
 # with apt, checks the installed files with the desktop's validators, starts the installed
 # /usr/bin/vantrel-calc under Xvfb (twice: the second start must show the first window and open none), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux window shell: GTK 3 and WebKitGTK.
 #include <gtk/gtk.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a desktop application: --version and --help, one instance per session (a second start
 shows the running window and ends at once with status 0), the window's class, and a start without any
 session bus. Usage: desktop_test.py PATH/TO/vantrel-calc [--installed]

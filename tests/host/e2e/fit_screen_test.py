@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window on screens too small for it: at display scale 2 on a 1280 x 1024 screen and at scale 1 on a
 1366 x 768 one, both with a 40-pixel panel along the bottom, every mode with the History panel open. A
 mode that fits keeps its exact size; one that does not takes the largest size of its proportions inside

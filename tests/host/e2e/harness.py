@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared pieces of the end-to-end tests: a private Xvfb (optionally with a compositing manager), the
 WebKitWebDriver session that starts the test shell, xdotool, and pass/fail reporting."""
 import json

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a person sees and does in the real window: the see-through area after the drawing shrinks, the
 Space bar after a click, the History list's scroll bar, sizes asked for while maximised, long runs of
 parentheses, the keypad's symbols, the memory mark, the 2nd labels, "log₁₀" and converted values with

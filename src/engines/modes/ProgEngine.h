@@ -31,6 +31,7 @@ struct ProgView {
     CharMode activeCharButton = CharMode::None;  // the character button carrying it, if any
     bool binaryButtonActive = false;             // the Binary button's mark
     bool hexDisabled = true;                     // the letter keys A-F and FF
+    int wordBits = 64;                           // bit cells above the word are greyed and inert
     bool binaryHidden = false;
     std::string bits;  // prog::kBitCount characters, bit 63 first
     std::string charText;
@@ -48,14 +49,18 @@ class ProgEngine {
   public:
     ProgEngine(State& state, DiagnosticLog& diagnostics);
 
-    void setBase(int base);         // 8, 10, 16; any other base is ignored
+    void setBase(int base);         // 2, 8, 10, 16; any other base is ignored
+    // The word's size and view; the entry's value is reduced to the new word at once and written
+    // in the view.
+    void setWordSize(prog::WordSize size);
+    void toggleSigned();
     void setCharMode(CharMode mode);  // the lit mode again gives None
     void toggleBinary();
     void applyBinaryVisibility();
     void flipBytes(FlipSize size);
     void progFunc(ProgFunction function);
     // Flips that bit of the value, as a click on the bit readout's cell does. Only while the readout is
-    // shown (Programming mode, Binary on); a bit outside 0..63 is ignored.
+    // shown (Programming mode, Binary on); a bit outside the word is ignored.
     void toggleBit(BitIndex bit);
     void calculate();
     void updateSubDisplays();
@@ -64,6 +69,8 @@ class ProgEngine {
 
   private:
     int base() const;  // state's base, or 10 if it was set to something unusable
+    prog::WordFormat format() const;
+    std::uint64_t entryValue() const;  // the entry's value reduced to the word
     void replaceEntry(std::uint64_t value);
 
     State& state_;

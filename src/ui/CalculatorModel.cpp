@@ -271,6 +271,12 @@ void CalculatorModel::runAction(const Action& action) {
         case ActionName::CalculateProg:
             prog_.calculate();
             break;
+        case ActionName::SetWordSize:
+            prog_.setWordSize(action.as<prog::WordSize>());
+            break;
+        case ActionName::ToggleSigned:
+            prog_.toggleSigned();
+            break;
         case ActionName::ToggleBit:
             prog_.toggleBit(action.as<BitIndex>());
             break;

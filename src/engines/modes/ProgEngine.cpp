@@ -164,6 +164,8 @@ void ProgEngine::calculate() {
 void ProgEngine::updateSubDisplays() {
     const std::uint64_t value = entryValue();
     view_.wordBits = prog::bitCount(state_.wordSize);
+    view_.signedActive = state_.signedView;
+    for (auto& [rowBase, text] : view_.bases) text = prog::writeWord(value, rowBase, format());
     // Rebuilt on every call, also while hidden, so showing it again needs no refresh.
     view_.bits = prog::bitString(value);
     view_.charHidden = state_.charMode == CharMode::None;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engines/modes/Diagnostics.h"
@@ -32,10 +34,13 @@ struct ProgView {
     bool binaryButtonActive = false;             // the Binary button's mark
     bool hexDisabled = true;                     // the letter keys A-F and FF
     int wordBits = 64;                           // bit cells above the word are greyed and inert
+    bool signedActive = false;                   // the signed-view button's mark
     bool binaryHidden = false;
     std::string bits;  // prog::kBitCount characters, bit 63 first
     std::string charText;
     bool charHidden = true;
+    // The value in every base at once, in the rows' order: 16, 10, 8, 2.
+    std::array<std::pair<int, std::string>, 4> bases{{{16, "0"}, {10, "0"}, {8, "0"}, {2, "0"}}};
 
     // One row of the bit readout: row 0 holds bits 63..32, row 1 bits 31..0.
     std::string_view bitRow(int row) const;

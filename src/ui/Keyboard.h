@@ -18,6 +18,7 @@ enum class KeyEffect : std::uint8_t {
     Append,     // appends the key's character; a digit only where the base has it
     Power,      // "**", or in Programming mode "^", its XOR key's operator
     HexLetter,  // a letter key A-F, in Programming mode only
+    ChooseBase, // F5 to F8: bases 16, 10, 8 and 2, in Programming mode only
 };
 
 // One key of the calculator's keyboard.

@@ -34,3 +34,16 @@
 = {"display": "1010", "prog": {"base": 2, "bases": {"16": "A", "10": "10", "8": "12", "2": "1010"}}}
 > {"click": {"action": "setBase", "value": "10"}}
 = {"display": "10", "prog": {"base": 10}}
+
+# F5 to F8 choose bases 16, 10, 8 and 2 in Programming mode, and nothing elsewhere.
+> {"key": "F5"}
+= {"display": "A", "prog": {"base": 16}}
+> {"key": "F8"}
+= {"display": "1010", "prog": {"base": 2}}
+> {"key": "F7"}
+= {"display": "12", "prog": {"base": 8}}
+> {"key": "F6"}
+= {"display": "10", "prog": {"base": 10}}
+> {"click": {"action": "setMode", "value": "basic"}}
+> {"key": "F5"}
+= unchanged

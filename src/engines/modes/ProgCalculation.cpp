@@ -104,7 +104,7 @@ std::string runsToDecimal(std::string_view text, int base) {
         const std::string_view digits = text.substr(i, digitsEnd - i);
         if (digits.empty())
             out += "NaN";
-        else if (digits.size() <= (base == 16 ? 16u : 21u))  // below 2^64: no big number needed
+        else if (digits.size() <= (base == 16 ? 16u : base == 2 ? 64u : 21u))  // below 2^64: no big number needed
             out += std::to_string(digitsLow64(digits, base));
         else
             out += mpz_class(std::string(text.substr(i, digitsEnd - i)), base).get_str(10);

@@ -47,3 +47,23 @@
 > {"click": {"action": "setMode", "value": "basic"}}
 > {"key": "F5"}
 = unchanged
+
+# A programming result is logged with its base, word and view, and restores into them.
+> {"click": {"action": "setMode", "value": "programmer"}}
+> {"click": {"action": "setWordSize", "value": "16"}}
+> {"click": {"action": "toggleSigned"}}
+> {"key": "F5"}
+> {"click": {"action": "clearAll"}}
+> {"key": "f"}
+> {"key": "f"}
+> {"key": "+"}
+> {"key": "1"}
+> {"key": "Enter"}
+= {"display": "100", "history": [{"raw": "FF+1 = 100\nBase 16, 16-bit, signed"}, {"raw": "127+1 = -128\nBase 10, 8-bit, signed"}]}
+> {"click": {"action": "setMode", "value": "basic"}}
+> {"click": {"action": "setMode", "value": "programmer"}}
+> {"click": {"action": "setWordSize", "value": "64"}}
+> {"click": {"action": "toggleSigned"}}
+> {"history": 0}
+> {"click": {"action": "restoreHistory", "inHistory": true}}
+= {"mode": "programmer", "input": "FF+1", "prog": {"base": 16, "wordSize": "16", "signed": true, "hexDisabled": false}}

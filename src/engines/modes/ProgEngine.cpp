@@ -107,6 +107,17 @@ void ProgEngine::toggleSigned() {
     updateSubDisplays();
 }
 
+void ProgEngine::restore(std::string entry, int newBase, prog::WordFormat newFormat) {
+    if (!isUsableBase(newBase)) return;
+    state_.base = newBase;
+    state_.wordSize = newFormat.size;
+    state_.signedView = newFormat.isSigned;
+    state_.input = entry.empty() ? "0" : std::move(entry);
+    view_.activeBase = newBase;
+    view_.hexDisabled = newBase != 16;
+    updateSubDisplays();
+}
+
 void ProgEngine::setCharMode(CharMode mode) {
     // Pressing the lit button again turns the readout off.
     state_.charMode = state_.charMode == mode ? CharMode::None : mode;

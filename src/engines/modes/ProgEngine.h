@@ -69,6 +69,8 @@ class ProgEngine {
     void toggleBit(BitIndex bit);
     void calculate();
     void updateSubDisplays();
+    // Puts an entry back, unchanged, in the base, word and view it was made in (a History restore).
+    void restore(std::string entry, int base, prog::WordFormat format);
 
     const ProgView& view() const { return view_; }
 

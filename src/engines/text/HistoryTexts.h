@@ -24,6 +24,16 @@ struct GraphEntry {
 };
 std::string graphEntry(const GraphEntry& graph);
 
+// Programming: "FF+1 = 100\nBase 16, 8-bit, signed" (the entry, the result, and the base, word size and
+// view they are written in).
+struct ProgContext {
+    int base = 10;      // 2, 8, 10 or 16
+    int wordBits = 64;  // 8, 16, 32 or 64
+    bool isSigned = false;
+    friend bool operator==(const ProgContext&, const ProgContext&) = default;
+};
+std::string progEntry(std::string_view entry, std::string_view result, const ProgContext& context);
+
 // What a raw text puts back into the calculator.
 struct RestorePlan {
     enum class Kind { Nothing, Graph, Entry };
@@ -37,6 +47,8 @@ struct RestorePlan {
     // Arithmetic and converter entries: the trimmed text before the first "=".
     std::string leftSide;
     bool namesUnit = false;  // two capitals in a row ("CM", "USD", also "Math.PI")
+    // Programming entries: where the entry goes back to; namesUnit then means nothing.
+    std::optional<ProgContext> prog;
 };
 
 RestorePlan planRestore(std::string_view raw);

@@ -21,7 +21,7 @@ TEST(WindowSize, PerModeAndHistoryPanel) {
     };
     const Case cases[] = {
         {Mode::Basic, {300, 520}, {560, 520}},      {Mode::Scientific, {660, 560}, {920, 560}},
-        {Mode::Programmer, {540, 760}, {800, 760}}, {Mode::Graphing, {380, 760}, {640, 760}},
+        {Mode::Programmer, {540, 700}, {800, 700}}, {Mode::Graphing, {380, 760}, {640, 760}},
         {Mode::Convert, {300, 680}, {560, 680}},
     };
     for (const auto& c : cases) {

@@ -22,7 +22,7 @@ RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.
 MODE_SIZES = {  # mode: (History closed, History open)
     'basic': ((300, 520), (560, 520)),
     'scientific': ((660, 560), (920, 560)),
-    'programmer': ((540, 760), (800, 760)),
+    'programmer': ((540, 700), (800, 700)),
     'graphing': ((380, 760), (640, 760)),
     'convert': ((300, 680), (560, 680)),
 }

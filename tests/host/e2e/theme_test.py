@@ -18,7 +18,7 @@ WINDOW_AT = (40, 4)  # away from the screen's edges, so the pixels around the wi
 MODES = {
     'basic': (260, 4, (300, 520)),
     'scientific': (620, 10, (660, 560)),
-    'programmer': (500, 7, (540, 760)),
+    'programmer': (500, 7, (540, 700)),
     'graphing': (340, 5, (380, 760)),
     'convert': (260, 4, (300, 680)),
 }

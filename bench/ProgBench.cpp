@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <random>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engines/modes/Diagnostics.h"
 #include "engines/modes/ProgEngine.h"
 #include "engines/modes/state.h"
+#include "engines/text/ProgNumbers.h"
 
 namespace {
 
@@ -56,24 +58,28 @@ BENCHMARK_CAPTURE(BM_ProgUpdateSubDisplays, base16, 16)->Unit(benchmark::kMicros
 std::string thousandOperatorEntry(int base) {
     constexpr std::array<const char*, 10> kOperators{"+", "*", "-", "&", "|", "/", "^", "<<", "%", ">>"};
     std::mt19937_64 random(42);
-    const char* format = base == 16 ? "%llX" : "%llu";
-    char number[32];
-    std::snprintf(number, sizeof number, format, static_cast<unsigned long long>(random()));
-    std::string entry = number;
+    const auto write = [base](std::uint64_t value) {
+        if (base == 2) return vantrel::prog::writeValue(value, 2);
+        char number[32];
+        std::snprintf(number, sizeof number, base == 16 ? "%llX" : "%llu", static_cast<unsigned long long>(value));
+        return std::string(number);
+    };
+    std::string entry = write(random());
     for (int i = 0; i < 1000; ++i) {
-        std::snprintf(number, sizeof number, format, static_cast<unsigned long long>(random() | 1));
         entry += kOperators[static_cast<std::size_t>(i) % kOperators.size()];
-        entry += number;
+        entry += write(random() | 1);
     }
     return entry;
 }
 
-void BM_ProgCalculateThousandOperators(benchmark::State& bench, int base) {
+void BM_ProgCalculateThousandOperators(benchmark::State& bench, int base, vantrel::prog::WordFormat format) {
     const std::string entry = thousandOperatorEntry(base);
     vantrel::State state;
     vantrel::DiagnosticLog log;
     vantrel::ProgEngine engine(state, log);
     state.base = base;
+    state.wordSize = format.size;
+    state.signedView = format.isSigned;
     for (auto _ : bench) {
         state.input = entry;
         engine.calculate();
@@ -81,7 +87,25 @@ void BM_ProgCalculateThousandOperators(benchmark::State& bench, int base) {
     }
     if (state.input == "Error") bench.SkipWithError("the entry did not evaluate");
 }
-BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10, 10)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16, 16)->Unit(benchmark::kMicrosecond);
+using vantrel::prog::WordFormat;
+using vantrel::prog::WordSize;
+// The same entry in every word and view: the operands stay 64-bit texts, the word only changes what >>
+// and the final reduction do.
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10, 10, WordFormat{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16, 16, WordFormat{})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10_64_signed, 10, WordFormat{WordSize::Bits64, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10_32_signed, 10, WordFormat{WordSize::Bits32, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16_32, 16, WordFormat{WordSize::Bits32, false})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10_16_signed, 10, WordFormat{WordSize::Bits16, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16_16, 16, WordFormat{WordSize::Bits16, false})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10_8_signed, 10, WordFormat{WordSize::Bits8, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base2_8, 2, WordFormat{WordSize::Bits8, false})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

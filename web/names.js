@@ -20,8 +20,10 @@ export const controlNameOf = (element) =>
   Object.keys(CONTROLS).find((name) => element.closest(`#${CONTROLS[name]}`) !== null) ?? null;
 
 // Programming mode's controls that can carry the active mark (the snapshot lists the marked ones).
-export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase8', 'btnBase10',
-                              'btnBase16'];
+export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase2', 'btnBase8',
+                              'btnBase10', 'btnBase16', 'btnSigned'];
+// The word-size buttons, lit from the snapshot's word size.
+export const WORD_BUTTONS = {64: 'btnWord64', 32: 'btnWord32', 16: 'btnWord16', 8: 'btnWord8'};
 
 export const HISTORY_PANEL = 'historyDrawer';
 export const HISTORY_LIST = 'historyList';

@@ -6,7 +6,8 @@ import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_W
         CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
         MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, SECOND_KEY,
-        SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
+        SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS, WORD_BUTTONS}
+    from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -26,7 +27,7 @@ const element = (tag, className, text) => {
 };
 
 // Two rows of eight groups of four cells; cell p shows bit 63 - p, and a click on it toggles that bit.
-function drawBits(bits) {
+function drawBits(bits, wordBits) {
   const readout = byId(BIT_READOUT);
   if (readout.childElementCount === 0) {
     for (let row = 0; row < 2; row++) {
@@ -48,6 +49,10 @@ function drawBits(bits) {
     }
   }
   readout.querySelectorAll('.bin-bit').forEach((digit, i) => setText(digit, bits[i] ?? '0'));
+  // Cells above the word are greyed; the model ignores their clicks.
+  readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
+    cell.classList.toggle('bit-outside', 63 - i >= wordBits);
+  });
 }
 
 function drawProg(prog) {
@@ -57,7 +62,17 @@ function drawProg(prog) {
     byId(id).setAttribute('aria-pressed', String(on));
   }
   for (const key of document.querySelectorAll('.hex-btn')) key.disabled = prog.hexDisabled;
-  drawBits(prog.bits);
+  for (const [bits, id] of Object.entries(WORD_BUTTONS)) {
+    const on = prog.wordSize === bits;
+    byId(id).classList.toggle('prog-active', on);
+    byId(id).setAttribute('aria-pressed', String(on));
+  }
+  for (const [base, text] of Object.entries(prog.bases)) {
+    const row = byId(`baseRow${base}`);
+    setText(row.querySelector('.base-digits'), text);
+    row.classList.toggle('prog-active', prog.base === Number(base));
+  }
+  drawBits(prog.bits, prog.wordBits);
   byId(BIT_READOUT).classList.toggle('hidden', prog.binaryHidden);
   setText(byId(CHAR_READOUT), prog.charText);
   byId(CHAR_READOUT).classList.toggle('hidden', prog.charHidden);

@@ -30,6 +30,9 @@ struct Names {
 
 constexpr Names<CharMode, 2> kCharModes{{"ascii", "unicode"}, {CharMode::Ascii, CharMode::Unicode}};
 constexpr Names<FlipSize, 2> kFlipSizes{{"8", "16"}, {FlipSize::Byte, FlipSize::Word}};
+constexpr Names<prog::WordSize, 4> kWordSizes{
+    {"64", "32", "16", "8"},
+    {prog::WordSize::Bits64, prog::WordSize::Bits32, prog::WordSize::Bits16, prog::WordSize::Bits8}};
 constexpr Names<ProgFunction, 7> kProgFunctions{
     {"nor", "not", "shl", "shr", "neg", "rol", "ror"},
     {ProgFunction::Nor, ProgFunction::Not, ProgFunction::Shl, ProgFunction::Shr, ProgFunction::Neg,
@@ -43,7 +46,7 @@ constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
 constexpr ModeSet kScientific{Mode::Scientific};
 
-constexpr std::array<ActionRow, 29> kTable{{
+constexpr std::array<ActionRow, 31> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -68,6 +71,8 @@ constexpr std::array<ActionRow, 29> kTable{{
     {ProgFunc, "progFunc", ValueType::ProgFunction, kProgFunctions.texts, kProgrammer, true},
     {CalculateProg, "calculateProg", ValueType::None, {}, kProgrammer, true},
     {ToggleBit, "toggleBit", ValueType::Bit, {}, kProgrammer, true},
+    {SetWordSize, "setWordSize", ValueType::WordSize, kWordSizes.texts, kProgrammer, true},
+    {ToggleSigned, "toggleSigned", ValueType::None, {}, kProgrammer, true},
     {SwapUnits, "swapUnits", ValueType::None, {}, {Mode::Convert}, false},  // the converter redraws itself
     {Memory, "memory", ValueType::MemoryKey, kMemoryKeys.texts, kScientific, true},
     {ToggleSecond, "toggleSecond", ValueType::None, {}, kScientific, false},
@@ -90,6 +95,7 @@ std::string quoted(std::string_view text) {
 }
 
 std::optional<int> baseFromText(std::string_view text) {
+    if (text == "2") return 2;
     if (text == "8") return 8;
     if (text == "10") return 10;
     if (text == "16") return 16;
@@ -131,6 +137,8 @@ std::optional<Action::Value> readValue(const ActionRow& row, const std::string& 
             return valueOf(kCharModes.read(text));
         case ValueType::FlipSize:
             return valueOf(kFlipSizes.read(text));
+        case ValueType::WordSize:
+            return valueOf(kWordSizes.read(text));
         case ValueType::ProgFunction:
             return valueOf(kProgFunctions.read(text));
         case ValueType::MemoryKey:
@@ -175,6 +183,7 @@ std::string describeAction(const Action& action) {
             [](BitIndex bit) -> std::optional<std::string> { return std::to_string(bit.number); },
             [](CharMode mode) -> std::optional<std::string> { return std::string(kCharModes.text(mode)); },
             [](FlipSize size) -> std::optional<std::string> { return std::string(kFlipSizes.text(size)); },
+            [](prog::WordSize size) -> std::optional<std::string> { return std::string(kWordSizes.text(size)); },
             [](ProgFunction function) -> std::optional<std::string> {
                 return std::string(kProgFunctions.text(function));
             },

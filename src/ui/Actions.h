@@ -40,6 +40,8 @@ enum class ActionName : std::uint8_t {
     ProgFunc,
     CalculateProg,
     ToggleBit,
+    SetWordSize,
+    ToggleSigned,
     SwapUnits,
     Memory,
     ToggleSecond,
@@ -55,10 +57,11 @@ enum class ValueType : std::uint8_t {
     Text,          // any text: what "append" adds, the template "sciFunc" fills
     Choice,        // one of the texts listed in the action's row, kept as text (the hex keys)
     Mode,          // a mode name: "basic", "scientific", "programmer", "graphing", "convert"
-    Base,          // "8", "10" or "16", read as the number
+    Base,          // "2", "8", "10" or "16", read as the number
     Bit,           // a bit number of the 64-bit readout, "0" to "63", read as a BitIndex
     CharMode,      // the character readout's buttons: "ascii", "unicode"
     FlipSize,      // "8", "16"
+    WordSize,      // "64", "32", "16", "8"
     ProgFunction,  // "nor", "not", "shl", "shr", "neg", "rol", "ror"
     MemoryKey,     // "clear", "add", "subtract", "recall"
 };
@@ -98,7 +101,7 @@ const ActionRow& actionRow(ActionName name);
 struct Action {
     // none, text or choice, mode, base, and the named values
     using Value = std::variant<std::monostate, std::string, Mode, int, BitIndex, CharMode, FlipSize, ProgFunction,
-                               MemoryKey>;
+                               MemoryKey, prog::WordSize>;
 
     ActionName name = ActionName::ClearAll;
     Value value;

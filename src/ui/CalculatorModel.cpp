@@ -287,9 +287,21 @@ void CalculatorModel::runAction(const Action& action) {
         case ActionName::ProgFunc:
             prog_.progFunc(action.as<ProgFunction>());
             break;
-        case ActionName::CalculateProg:
+        case ActionName::CalculateProg: {
+            std::string entry = state_.input;
             prog_.calculate();
+            // Like arithmetic's =, every result is logged, here with the base, word and view to return to.
+            if (state_.input != kErrorText)
+                history_.log(progEntry(entry, state_.input,
+                                       {state_.base, prog::bitCount(state_.wordSize), state_.signedView}));
             math_.markShownValue();
+            break;
+        }
+        case ActionName::SetWordSize:
+            prog_.setWordSize(action.as<prog::WordSize>());
+            break;
+        case ActionName::ToggleSigned:
+            prog_.toggleSigned();
             break;
         case ActionName::ToggleBit:
             prog_.toggleBit(action.as<BitIndex>());
@@ -390,7 +402,7 @@ void CalculatorModel::restoreHistory() {
     const auto raw = history_.getSelected();
     if (!raw) return;
     const RestorePlan plan = planRestore(*raw);
-    const Mode before = state_.mode;
+    Mode before = state_.mode;
     if (plan.kind == RestorePlan::Kind::Graph) {
         if (plan.equation) {
             graph_.setFieldText(GraphField::EqLeft, plan.equation->first);
@@ -406,6 +418,12 @@ void CalculatorModel::restoreHistory() {
         }
         state_.mode = Mode::Graphing;
         graph_.plot();
+    } else if (plan.kind == RestorePlan::Kind::Entry && plan.prog) {
+        // Entering Programming mode first, as its menu item does, then the entry's own base and word.
+        if (state_.mode != Mode::Programmer) setMode(Mode::Programmer);
+        before = Mode::Programmer;  // setMode gave the window its size
+        const auto size = prog::wordSizeFromName(std::to_string(plan.prog->wordBits));
+        prog_.restore(plan.leftSide, plan.prog->base, {size.value_or(prog::WordSize::Bits64), plan.prog->isSigned});
     } else if (plan.kind == RestorePlan::Kind::Entry) {
         state_.mode = restoreMode(plan, state_.mode);
         if (state_.mode == Mode::Convert) restoreConversionUnits(*raw);

@@ -18,6 +18,10 @@ constexpr std::array<std::pair<NamedKey, std::string_view>, kNamedKeys.size()> k
     {NamedKey::Up, "ArrowUp"},
     {NamedKey::Home, "Home"},
     {NamedKey::End, "End"},
+    {NamedKey::F5, "F5"},
+    {NamedKey::F6, "F6"},
+    {NamedKey::F7, "F7"},
+    {NamedKey::F8, "F8"},
 }};
 
 constexpr bool namesFollowTheEnum() {

@@ -28,6 +28,11 @@ constexpr KeyRule kWithheldRules[] = {
     {typed('+'), KeyEffect::Append, false, true},
     {typed('^'), KeyEffect::Power, false, true},
     {NamedKey::Backspace, KeyEffect::Backspace, false, true},
+    // Kept from the host everywhere (F5 would reload the page); they act in Programming mode only.
+    {NamedKey::F5, KeyEffect::ChooseBase, true, true},
+    {NamedKey::F6, KeyEffect::ChooseBase, true, true},
+    {NamedKey::F7, KeyEffect::ChooseBase, true, true},
+    {NamedKey::F8, KeyEffect::ChooseBase, true, true},
 };
 constexpr std::string_view kTypedRest = "0123456789.()%abcdefABCDEF";  // the digits, signs and letters
 constexpr std::string_view kKeypadCharacters = "xX|&<>";               // see keypadCharacter
@@ -132,6 +137,14 @@ std::optional<Action> keyAction(Key key, bool fieldFocused, Mode mode, int base)
         case KeyEffect::HexLetter:
             if (mode != Mode::Programmer) return std::nullopt;
             return Action{ActionName::AppendHex, std::string(1, c >= 'a' ? static_cast<char>(c - 'a' + 'A') : c)};
+        case KeyEffect::ChooseBase: {
+            if (mode != Mode::Programmer || !key.named()) return std::nullopt;
+            constexpr std::array<std::pair<NamedKey, int>, 4> kBases{
+                {{NamedKey::F5, 16}, {NamedKey::F6, 10}, {NamedKey::F7, 8}, {NamedKey::F8, 2}}};
+            for (const auto& [named, chosen] : kBases)
+                if (*key.named() == named) return Action{ActionName::SetBase, chosen};
+            return std::nullopt;
+        }
     }
     return std::nullopt;
 }

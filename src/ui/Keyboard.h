@@ -20,6 +20,7 @@ enum class KeyEffect : std::uint8_t {
     Power,      // "**", or in Programming mode "^", its XOR key's operator (in Graphing mode its own "^")
     HexLetter,  // a letter key A-F, in Programming mode only
     KeypadCharacter,  // a character standing for a keypad key where the mode has one: x is ×, < is X<<Y
+    ChooseBase, // F5 to F8: bases 16, 10, 8 and 2, in Programming mode only
 };
 
 // One key of the calculator's keyboard.

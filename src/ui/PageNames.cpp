@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PageNames.h"
 
-#include <array>
-#include <utility>
-
 namespace vantrel {
 
 namespace {
@@ -96,9 +93,11 @@ std::vector<std::string_view> progActiveControlIds(const ProgView& view) {
     if (view.activeCharButton == CharMode::Ascii) ids.push_back("btnCharAscii");
     if (view.activeCharButton == CharMode::Unicode) ids.push_back("btnCharUnicode");
     if (view.binaryButtonActive) ids.push_back("btnToggleBin");
+    if (view.activeBase == 2) ids.push_back("btnBase2");
     if (view.activeBase == 8) ids.push_back("btnBase8");
     if (view.activeBase == 10) ids.push_back("btnBase10");
     if (view.activeBase == 16) ids.push_back("btnBase16");
+    if (view.signedActive) ids.push_back("btnSigned");
     return ids;
 }
 

@@ -20,8 +20,14 @@ Json progJson(const CalculatorModel& model) {
     const ProgView& view = model.prog().view();
     Json active = Json::array();
     for (auto id : progActiveControlIds(view)) active.push_back(std::string(id));
+    Json bases = Json::object();
+    for (const auto& [base, text] : view.bases) bases[std::to_string(base)] = text;
     return {
         {"base", state.base},
+        {"wordSize", std::string(prog::wordSizeName(state.wordSize))},
+        {"signed", state.signedView},
+        {"bases", std::move(bases)},
+        {"wordBits", view.wordBits},
         {"charMode", std::string(charModeName(state.charMode))},
         {"showBinary", state.showBinary},
         {"active", std::move(active)},

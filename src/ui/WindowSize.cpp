@@ -10,7 +10,7 @@ WindowSize calculatorSize(Mode mode) {
         case Mode::Scientific:
             return {640, 520};
         case Mode::Programmer:
-            return {520, 620};
+            return {520, 660};  // the word row and the four base rows take 40 more than before
         case Mode::Graphing:
             return {360, 720};
         case Mode::Convert:

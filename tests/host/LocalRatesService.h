@@ -295,6 +295,14 @@ class RatesClientTest : public testing::Test {
         const gint64 end = g_get_monotonic_time() + milliseconds * 1000;
         while (g_get_monotonic_time() < end) g_main_context_iteration(nullptr, FALSE);
     }
+    // Runs the main loop until done() holds, or for at most the given time on a busy machine: a TLS
+    // handshake on loopback can take far longer than usual while builds run beside the test.
+    template <typename Done>
+    static bool spinMainLoopUntil(Done done, int maxMilliseconds = 10000) {
+        const gint64 end = g_get_monotonic_time() + maxMilliseconds * 1000;
+        while (!done() && g_get_monotonic_time() < end) g_main_context_iteration(nullptr, FALSE);
+        return done();
+    }
 
     static inline std::string directory_;
     static inline std::string certificateFile_;

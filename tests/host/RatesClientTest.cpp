@@ -92,7 +92,7 @@ TEST_F(RatesClientTest, AClientGoneBeforeTheAnswerNeverCallsBack) {
     {
         RatesClient client(trustingOptions());
         client.fetchLatest([&](RatesResponse) { ++callbacks; });
-        spinMainLoop(200);  // the request reaches the service
+        ASSERT_TRUE(spinMainLoopUntil([&] { return service_->requests == 1; }));  // the request is there
         RatesClient::Options unusable;
         unusable.baseUrl = "not a url";
         RatesClient failing(unusable);

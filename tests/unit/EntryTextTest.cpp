@@ -89,6 +89,18 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
         EXPECT_EQ(plan.xRange, (TextPair{g.xMin, g.xMax}));
         EXPECT_EQ(plan.yRange, (TextPair{g.yMin, g.yMax}));
     }
+    const ProgContext progContexts[] = {{16, 8, true}, {2, 64, false}, {10, 32, true}};
+    for (const auto& context : progContexts) {
+        const auto plan = planRestore(progEntry("FF+1", "100", context));
+        ASSERT_EQ(plan.kind, RestorePlan::Kind::Entry);
+        EXPECT_EQ(plan.leftSide, "FF+1");
+        EXPECT_EQ(plan.prog, context);
+        EXPECT_FALSE(plan.namesUnit);  // FF is a number here, not a unit
+    }
+    // A context the calculator does not have restores the entry alone.
+    EXPECT_FALSE(planRestore("5 = 5\nBase 3, 64-bit, signed").prog);
+    EXPECT_FALSE(planRestore("5 = 5\nBase 10, 12-bit, signed").prog);
+
     // An equation holding "=" itself is written, but cannot be split back: the fields keep their texts.
     EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3"})).equation);
 }

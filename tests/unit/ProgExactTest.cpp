@@ -54,7 +54,7 @@ const Case kCases[] = {
     {16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
     {10, "1 << 31", "2147483648"},
     {10, "3 ** 40", "12157665459056928801"},
-    {16, "8000000000000000 >> 3F", "1"},
+    {16, "8000000000000000 >> 3F", "1"},  // logical in the unsigned view
     {16, "1 ROR 1", "8000000000000000"},
 
     // The other worked examples keep their results.
@@ -215,74 +215,124 @@ std::uint64_t power(std::uint64_t base, unsigned exponent) {
     return result;
 }
 
-TEST(ProgExact, AgreesWith128BitArithmeticOnRandomOperands) {
+// Random operands of the word through every operator, in every word size and both views, against
+// __int128 arithmetic on what the operands mean (the signed view writes negatives in base 10).
+TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
     using u64 = std::uint64_t;
+    using i128 = __int128;
     using u128 = unsigned __int128;
+    // The operands as the entry means them, and the word's format (for >>, ROL, ROR).
+    struct Args {
+        i128 a, b, c;
+        prog::WordFormat format;
+        int bits() const { return prog::bitCount(format.size); }
+    };
+    const auto low = [](i128 v) { return static_cast<u64>(static_cast<u128>(v)); };
+    const auto rotl = [](u64 v, u64 n, int bits) {
+        const u64 mask = bits == 64 ? ~u64{0} : (u64{1} << bits) - 1;
+        v &= mask;
+        const auto k = static_cast<int>(n % static_cast<u64>(bits));
+        return k == 0 ? v : ((v << k) | (v >> (bits - k))) & mask;
+    };
     struct Operator {
         const char* name;
+        bool bareOperands;  // NOR and the rotations take bare digit runs, never "(-5)"
         // a, b, c and c % 40 written in the base
         std::function<std::string(const std::string&, const std::string&, const std::string&,
                                   const std::string&)>
             entry;
-        std::function<u64(u64, u64, u64)> expected;
+        std::function<u64(const Args&)> expected;  // before the reduction to the word
     };
     const Operator operators[] = {
-        {"+", [](auto& a, auto& b, auto&, auto&) { return a + "+" + b; },
-         [](u64 a, u64 b, u64) { return a + b; }},
-        {"-", [](auto& a, auto& b, auto&, auto&) { return a + "-" + b; },
-         [](u64 a, u64 b, u64) { return a - b; }},
-        {"*", [](auto& a, auto& b, auto&, auto&) { return a + "*" + b; },
-         [](u64 a, u64 b, u64) { return a * b; }},
-        {"/", [](auto& a, auto& b, auto&, auto&) { return a + "/" + b; },
-         [](u64 a, u64 b, u64) { return a / b; }},
-        {"%", [](auto& a, auto& b, auto&, auto&) { return a + "%" + b; },
-         [](u64 a, u64 b, u64) { return a % b; }},
-        {"-a/b", [](auto& a, auto& b, auto&, auto&) { return "-" + a + "/" + b; },
-         [](u64 a, u64 b, u64) { return u64{0} - a / b; }},
-        {"a*b/c", [](auto& a, auto& b, auto& c, auto&) { return a + "*" + b + "/" + c; },
-         [](u64 a, u64 b, u64 c) { return static_cast<u64>(static_cast<u128>(a) * b / c); }},
-        {"(a+b)*c", [](auto& a, auto& b, auto& c, auto&) { return "(" + a + "+" + b + ")*" + c; },
-         [](u64 a, u64 b, u64 c) { return static_cast<u64>((static_cast<u128>(a) + b) * c); }},
-        {"a/b*b", [](auto& a, auto& b, auto&, auto&) { return a + "/" + b + "*" + b; },
-         [](u64 a, u64, u64) { return a; }},
-        {"**", [](auto& a, auto&, auto&, auto& small) { return "(" + a + ")**" + small; },
-         [](u64 a, u64, u64 c) { return power(a, static_cast<unsigned>(c % 40)); }},
-        {"&", [](auto& a, auto& b, auto&, auto&) { return a + "&" + b; },
-         [](u64 a, u64 b, u64) { return a & b; }},
-        {"|", [](auto& a, auto& b, auto&, auto&) { return a + "|" + b; },
-         [](u64 a, u64 b, u64) { return a | b; }},
-        {"^", [](auto& a, auto& b, auto&, auto&) { return a + "^" + b; },
-         [](u64 a, u64 b, u64) { return a ^ b; }},
-        {"~", [](auto& a, auto&, auto&, auto&) { return "~" + a; }, [](u64 a, u64, u64) { return ~a; }},
-        {"NOR", [](auto& a, auto& b, auto&, auto&) { return a + " NOR " + b; },
-         [](u64 a, u64 b, u64) { return ~(a | b); }},
-        {"<<", [](auto& a, auto& b, auto&, auto&) { return a + "<<" + b; },
-         [](u64 a, u64 b, u64) { return a << (b & 63); }},
-        {">>", [](auto& a, auto& b, auto&, auto&) { return a + ">>" + b; },
-         [](u64 a, u64 b, u64) { return a >> (b & 63); }},
-        {"ROL", [](auto& a, auto& b, auto&, auto&) { return a + " ROL " + b; },
-         [](u64 a, u64 b, u64) { return std::rotl(a, static_cast<int>(b & 63)); }},
-        {"ROR", [](auto& a, auto& b, auto&, auto&) { return a + " ROR " + b; },
-         [](u64 a, u64 b, u64) { return std::rotr(a, static_cast<int>(b & 63)); }},
+        {"+", false, [](auto& a, auto& b, auto&, auto&) { return a + "+" + b; },
+         [&](const Args& x) { return low(x.a + x.b); }},
+        {"-", false, [](auto& a, auto& b, auto&, auto&) { return a + "-" + b; },
+         [&](const Args& x) { return low(x.a - x.b); }},
+        {"*", false, [](auto& a, auto& b, auto&, auto&) { return a + "*" + b; },
+         [&](const Args& x) { return low(x.a) * low(x.b); }},
+        {"/", false, [](auto& a, auto& b, auto&, auto&) { return a + "/" + b; },
+         [&](const Args& x) { return low(x.a / x.b); }},
+        {"%", false, [](auto& a, auto& b, auto&, auto&) { return a + "%" + b; },
+         [&](const Args& x) { return low(x.a % x.b); }},
+        {"-a/b", false, [](auto& a, auto& b, auto&, auto&) { return "-" + a + "/" + b; },
+         [&](const Args& x) { return low(-(x.a / x.b)); }},
+        {"a*b/c", false, [](auto& a, auto& b, auto& c, auto&) { return a + "*" + b + "/" + c; },
+         [&](const Args& x) {
+             // Unsigned 64-bit products need all 128 bits; signed ones fit the signed type.
+             if (x.a >= 0 && x.b >= 0 && x.c > 0) return static_cast<u64>(static_cast<u128>(x.a) * static_cast<u128>(x.b) / static_cast<u128>(x.c));
+             return low(x.a * x.b / x.c);
+         }},
+        {"(a+b)*c", false, [](auto& a, auto& b, auto& c, auto&) { return "(" + a + "+" + b + ")*" + c; },
+         [&](const Args& x) { return low(x.a + x.b) * low(x.c); }},
+        {"a/b*b", false, [](auto& a, auto& b, auto&, auto&) { return a + "/" + b + "*" + b; },
+         [&](const Args& x) { return low(x.a); }},
+        {"**", false, [](auto& a, auto&, auto&, auto& small) { return "(" + a + ")**" + small; },
+         [&](const Args& x) { return power(low(x.a), static_cast<unsigned>(low(x.c) % 40)); }},
+        {"&", false, [](auto& a, auto& b, auto&, auto&) { return a + "&" + b; },
+         [&](const Args& x) { return low(x.a) & low(x.b); }},
+        {"|", false, [](auto& a, auto& b, auto&, auto&) { return a + "|" + b; },
+         [&](const Args& x) { return low(x.a) | low(x.b); }},
+        {"^", false, [](auto& a, auto& b, auto&, auto&) { return a + "^" + b; },
+         [&](const Args& x) { return low(x.a) ^ low(x.b); }},
+        {"~", false, [](auto& a, auto&, auto&, auto&) { return "~" + a; },
+         [&](const Args& x) { return ~low(x.a); }},
+        {"NOR", true, [](auto& a, auto& b, auto&, auto&) { return a + " NOR " + b; },
+         [&](const Args& x) { return ~(low(x.a) | low(x.b)); }},
+        {"<<", false, [](auto& a, auto& b, auto&, auto&) { return a + "<<" + b; },
+         [&](const Args& x) { return low(x.a) << (low(x.b) & 63); }},
+        {">>", false, [](auto& a, auto& b, auto&, auto&) { return a + ">>" + b; },
+         [&](const Args& x) {
+             const u64 n = low(x.b) & 63;
+             const int unused = 64 - x.bits();
+             if (!x.format.isSigned) return (low(x.a) << unused >> unused) >> n;
+             // The word's value as the signed view reads it, shifted with sign copies.
+             const auto word = static_cast<i128>(static_cast<std::int64_t>(low(x.a) << unused) >> unused);
+             return low(word >> n);
+         }},
+        {"ROL", true, [](auto& a, auto& b, auto&, auto&) { return a + " ROL " + b; },
+         [&](const Args& x) { return rotl(low(x.a), low(x.b), x.bits()); }},
+        {"ROR", true, [](auto& a, auto& b, auto&, auto&) { return a + " ROR " + b; },
+         [&](const Args& x) {
+             const auto bits = static_cast<u64>(x.bits());
+             return rotl(low(x.a), bits - low(x.b) % bits, x.bits());
+         }},
     };
 
     const unsigned seed = seedFromEnvironment();
     std::printf("ProgExact differential seed: %u (repeat with VANTREL_SEED=%u)\n", seed, seed);
     std::mt19937_64 random(seed);
-    // Full-width values, and small ones, where carries and signs behave differently.
-    const auto operand = [&random] {
-        const u64 v = random();
-        return (v & 3) == 0 ? v >> (v % 64) : v;
-    };
-    for (const Operator& op : operators) {
-        for (int i = 0; i < 200; ++i) {
-            const u64 a = operand(), b = operand() | 1, c = operand() | 1;  // no zero divisors
-            const int base = (i % 3 == 0) ? 10 : (i % 3 == 1 ? 16 : 8);
-            const std::string entry =
-                op.entry(write(a, base), write(b, base), write(c, base), write(c % 40, base));
-            const std::string expected = write(op.expected(a, b, c), base);
-            ASSERT_EQ(equals(entry, base), expected)
-                << op.name << ": " << entry << " in base " << base << ", seed " << seed;
+    for (const prog::WordSize size : {prog::WordSize::Bits64, prog::WordSize::Bits32, prog::WordSize::Bits16,
+                                      prog::WordSize::Bits8}) {
+        for (const bool isSigned : {false, true}) {
+            const prog::WordFormat format{size, isSigned};
+            const int bits = prog::bitCount(size);
+            // Values of the word: full width, and small ones, where carries and signs behave differently.
+            const auto operand = [&] {
+                const u64 v = random();
+                return prog::reduceToWord((v & 3) == 0 ? v >> (v % 64) : v, size);
+            };
+            for (const Operator& op : operators) {
+                for (int i = 0; i < 60; ++i) {
+                    const u64 a = operand(), b = operand() | 1, c = operand() | 1;  // no zero divisors
+                    const int base = (i % 3 == 0) ? 10 : (i % 3 == 1 ? 16 : 8);
+                    // Base 10 of the signed view writes the word's negative values with a sign.
+                    const bool signedText = isSigned && base == 10 && !op.bareOperands;
+                    const auto meaning = [&](u64 v) -> i128 {
+                        return signedText ? prog::signedValue(v, size) : static_cast<i128>(v);
+                    };
+                    const auto text = [&](u64 v) {
+                        return signedText ? "(" + prog::writeWord(v, 10, format) + ")" : write(v, base);
+                    };
+                    const Args args{meaning(a), meaning(b), meaning(c), format};
+                    const std::string entry = op.entry(text(a), text(b), text(c), write(c % 40, base));
+                    const std::string expected = prog::writeWord(op.expected(args), base, format);
+                    const auto outcome = prog::calculateEntry(entry, base, format);
+                    ASSERT_TRUE(outcome.value) << op.name << ": " << entry << ", " << outcome.error;
+                    ASSERT_EQ(prog::writeWord(*outcome.value, base, format), expected)
+                        << op.name << ": " << entry << " in base " << base << ", " << bits
+                        << (isSigned ? " bits signed" : " bits unsigned") << ", seed " << seed;
+                }
+            }
         }
     }
 }

@@ -40,7 +40,7 @@ bool tooBig(const mpq_class& q) {
 
 class Runner {
   public:
-    explicit Runner(std::string_view text) : text_(text) {}
+    Runner(std::string_view text, RightShift shift) : text_(text), shift_(shift) {}
 
     ExactOutcome run(const std::vector<Op>& ops) {
         for (const Op& op : ops)
@@ -208,8 +208,8 @@ class Runner {
         switch (code) {
             case Op::Code::ShiftLeft:
                 return setInt64(a, static_cast<std::int64_t>(static_cast<std::uint64_t>(x) << count));
-            case Op::Code::ShiftRight:  // logical: the mode shows unsigned values, so zeros fill in
-                return setInt64(a, static_cast<std::int64_t>(static_cast<std::uint64_t>(x) >> count));
+            case Op::Code::ShiftRight:
+                return setInt64(a, shiftRight(x, count));
             case Op::Code::And:
                 return setInt64(a, x & y);
             case Op::Code::Xor:
@@ -217,6 +217,15 @@ class Runner {
             default:
                 return setInt64(a, x | y);
         }
+    }
+
+    // The word moved to the top of 64 bits and shifted back down past its unused bits with the rest.
+    std::int64_t shiftRight(std::int64_t x, unsigned count) const {
+        const auto unused = static_cast<unsigned>(64 - shift_.bits);
+        const std::uint64_t word = static_cast<std::uint64_t>(x) << unused;
+        const unsigned total = count + unused;
+        if (shift_.arithmetic) return static_cast<std::int64_t>(word) >> std::min(total, 63u);
+        return total >= 64 ? 0 : static_cast<std::int64_t>(word >> total);
     }
 
     bool arithmetic(Op::Code code, Value& a, const Value& b) {
@@ -295,6 +304,7 @@ class Runner {
     }
 
     std::string_view text_;
+    RightShift shift_;
     // Kept between runs so that a fresh evaluation reuses the numbers' storage.
     static thread_local std::vector<Value> stack_;
     std::size_t top_ = 0;
@@ -311,14 +321,14 @@ thread_local mpq_class Runner::quotient_;
 
 }  // namespace
 
-ExactOutcome evaluateExact(std::string_view text) {
+ExactOutcome evaluateExact(std::string_view text, RightShift shift) {
     // The program marks where each number stands with 32-bit offsets.
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         return {std::nullopt, "the entry is too long"};
     thread_local CompiledExpression program;
     program = ExpressionEvaluator::compile(text, '\0');
     if (!program.readable()) return {std::nullopt, "the entry is not a valid expression"};
-    return Runner(text).run(program.ops());
+    return Runner(text, shift).run(program.ops());
 }
 
 }  // namespace vantrel::prog

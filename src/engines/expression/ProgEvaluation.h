@@ -29,6 +29,14 @@ struct ExactOutcome {
     std::string error;               // why it failed, otherwise empty
 };
 
-ExactOutcome evaluateExact(std::string_view text);
+// How ">>" fills the bits it empties when the value lives in a word of `bits` bits (8 to 64): copies
+// of the word's top bit when arithmetic, zeros otherwise. The other bit operators need no word: their
+// low bits do not depend on the bits above.
+struct RightShift {
+    int bits = 64;
+    bool arithmetic = true;
+};
+
+ExactOutcome evaluateExact(std::string_view text, RightShift shift = {});
 
 }  // namespace vantrel::prog

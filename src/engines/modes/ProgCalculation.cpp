@@ -52,16 +52,7 @@ std::optional<std::size_t> rotationOperandEnd(std::string_view text, std::size_t
 
 }  // namespace
 
-std::uint64_t rotateLeft(std::uint64_t value, std::uint64_t count) {
-    const unsigned n = static_cast<unsigned>(count % 64);
-    return n == 0 ? value : (value << n) | (value >> (64 - n));
-}
-
-std::uint64_t rotateRight(std::uint64_t value, std::uint64_t count) {
-    return rotateLeft(value, 64 - count % 64);
-}
-
-std::string rewriteRotations(std::string_view text, int base) {
+std::string rewriteRotations(std::string_view text, int base, WordSize size) {
     std::string result;
     result.reserve(text.size());
     std::size_t i = 0;
@@ -86,7 +77,7 @@ std::string rewriteRotations(std::string_view text, int base) {
             const auto rightEnd = rotationOperandEnd(text, next, base);
             if (!rightEnd) break;
             const std::uint64_t count = digitsLow64(text.substr(next, *rightEnd - next), base);
-            value = word == "ROL" ? rotateLeft(value, count) : rotateRight(value, count);
+            value = word == "ROL" ? rotateLeft(value, count, size) : rotateRight(value, count, size);
             pos = *rightEnd;
             rotated = true;
         }
@@ -114,7 +105,7 @@ std::string runsToDecimal(std::string_view text, int base) {
         const std::string_view digits = text.substr(i, digitsEnd - i);
         if (digits.empty())
             out += "NaN";
-        else if (digits.size() <= (base == 16 ? 16u : 21u))  // below 2^64: no big number needed
+        else if (digits.size() <= (base == 16 ? 16u : base == 2 ? 64u : 21u))  // below 2^64: no big number needed
             out += std::to_string(digitsLow64(digits, base));
         else
             out += mpz_class(std::string(text.substr(i, digitsEnd - i)), base).get_str(10);
@@ -159,12 +150,12 @@ std::uint64_t reduceToUint64(const mpq_class& value) {
     return mpz_get_ui(integer.get_mpz_t());
 }
 
-CalcOutcome calculateEntry(std::string_view entry, int base) {
-    std::string text = rewriteRotations(operatorSignsToAscii(entry), base);
+CalcOutcome calculateEntry(std::string_view entry, int base, WordFormat format) {
+    std::string text = rewriteRotations(operatorSignsToAscii(entry), base, format.size);
     if (base != 10) text = runsToDecimal(text, base);
-    const ExactOutcome result = evaluateExact(rewriteNor(text));
+    const ExactOutcome result = evaluateExact(rewriteNor(text), {bitCount(format.size), format.isSigned});
     if (!result.value) return {std::nullopt, result.error};
-    return {reduceToUint64(*result.value), {}};
+    return {reduceToWord(reduceToUint64(*result.value), format.size), {}};
 }
 
 }  // namespace vantrel::prog

@@ -8,26 +8,27 @@
 
 #include <gmpxx.h>
 
-// How Programming mode's = turns the entry into a 64-bit value. The entry is rewritten into the shared
-// expression language (rotations done, decimal numbers, NOR spelled with ~ and |), evaluated exactly
-// (ProgEvaluation.h), truncated toward zero and reduced modulo 2^64. The rewriting steps are exposed
+#include "engines/modes/ProgWord.h"
+
+// How Programming mode's = turns the entry into a value of the word. The entry is rewritten into the
+// shared expression language (rotations done, decimal numbers, NOR spelled with ~ and |), evaluated
+// exactly (ProgEvaluation.h), truncated toward zero and reduced to the word (modulo 2^64 for 64 bits). The rewriting steps are exposed
 // for testing.
 namespace vantrel::prog {
 
 struct CalcOutcome {
-    std::optional<std::uint64_t> value;  // set on success
+    std::optional<std::uint64_t> value;  // set on success, reduced to the word
     std::string error;                   // why it failed, otherwise empty
 };
 
-CalcOutcome calculateEntry(std::string_view entry, int base);
+CalcOutcome calculateEntry(std::string_view entry, int base, WordFormat format = {});
 
-// Rotations are 64-bit: "a ROL b" rotates a's low 64 bits left by b modulo 64 ("ROR" to the right).
+// Rotations are within the word: "a ROL b" rotates a's bits left by b modulo the word's size ("ROR" to
+// the right).
 // Both operands are bare runs of digits of the base; the stretch is replaced by its value written in
 // the base, chains fold from the left ("1 ROL 2 ROL 3" is 32) and rotations bind before any other
 // operator, wherever they stand in the entry.
-std::string rewriteRotations(std::string_view text, int base);
-std::uint64_t rotateLeft(std::uint64_t value, std::uint64_t count);
-std::uint64_t rotateRight(std::uint64_t value, std::uint64_t count);
+std::string rewriteRotations(std::string_view text, int base, WordSize size = WordSize::Bits64);
 
 // Bases 8 and 16: every maximal run of 0-9, A-F, a-f becomes its exact value as a decimal integer
 // text. In base 8 a run counts as its leading octal digits, and "NaN" when it has none.

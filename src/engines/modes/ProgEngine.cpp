@@ -12,7 +12,7 @@ namespace vantrel {
 namespace {
 
 bool isUsableBase(int base) {
-    return base == 8 || base == 10 || base == 16;
+    return base == 2 || base == 8 || base == 10 || base == 16;
 }
 
 std::uint64_t reverseBitsInEachByte(std::uint64_t x) {
@@ -61,16 +61,60 @@ int ProgEngine::base() const {
     return isUsableBase(state_.base) ? state_.base : 10;
 }
 
+prog::WordFormat ProgEngine::format() const {
+    return {state_.wordSize, state_.signedView};
+}
+
+std::uint64_t ProgEngine::entryValue() const {
+    return prog::readWord(state_.input, base(), format());
+}
+
 void ProgEngine::replaceEntry(std::uint64_t value) {
-    state_.input = prog::writeValue(value, base());
+    state_.input = prog::writeWord(value, base(), format());
 }
 
 void ProgEngine::setBase(int newBase) {
     if (!isUsableBase(newBase)) return;
-    // The whole value, not its low 64 bits: a base change never loses digits.
-    const mpz_class value = prog::readValue(state_.input, base());
+    if (format() == prog::WordFormat{}) {
+        // The whole value, not its low 64 bits: in the unsigned 64-bit view a base change never loses
+        // digits.
+        const mpz_class value = prog::readValue(state_.input, base());
+        state_.base = newBase;
+        state_.input = prog::writeValue(value, newBase);
+    } else {
+        const std::uint64_t value = entryValue();
+        state_.base = newBase;
+        replaceEntry(value);
+    }
+    view_.activeBase = newBase;
+    view_.hexDisabled = newBase != 16;
+    updateSubDisplays();
+}
+
+void ProgEngine::setWordSize(prog::WordSize size) {
+    // The signed view keeps the number a wider word can hold (its sign bit is copied up); the
+    // unsigned view keeps the bits. A narrower word keeps only its own bits either way.
+    const std::uint64_t bits = entryValue();
+    const std::uint64_t value =
+        state_.signedView ? static_cast<std::uint64_t>(prog::signedValue(bits, state_.wordSize)) : bits;
+    state_.wordSize = size;
+    replaceEntry(value);
+    updateSubDisplays();
+}
+
+void ProgEngine::toggleSigned() {
+    const std::uint64_t value = entryValue();
+    state_.signedView = !state_.signedView;
+    replaceEntry(value);
+    updateSubDisplays();
+}
+
+void ProgEngine::restore(std::string entry, int newBase, prog::WordFormat newFormat) {
+    if (!isUsableBase(newBase)) return;
     state_.base = newBase;
-    state_.input = prog::writeValue(value, newBase);
+    state_.wordSize = newFormat.size;
+    state_.signedView = newFormat.isSigned;
+    state_.input = entry.empty() ? "0" : std::move(entry);
     view_.activeBase = newBase;
     view_.hexDisabled = newBase != 16;
     updateSubDisplays();
@@ -94,15 +138,16 @@ void ProgEngine::applyBinaryVisibility() {
 }
 
 void ProgEngine::flipBytes(FlipSize size) {
-    const std::uint64_t value = prog::readLow64(state_.input, base());
+    const std::uint64_t value = entryValue();
     replaceEntry(size == FlipSize::Byte ? reverseBitsInEachByte(value) : swapBytesInEachWord(value));
     updateSubDisplays();
 }
 
 void ProgEngine::progFunc(ProgFunction function) {
     if (function == ProgFunction::Not || function == ProgFunction::Neg) {
-        const std::uint64_t value = prog::readLow64(state_.input, base());
-        // Unsigned arithmetic is modulo 2^64: ~v is 2^64 - 1 - v, and 0 - v the two's complement.
+        const std::uint64_t value = entryValue();
+        // Unsigned arithmetic is modulo 2^64, and so modulo the word once reduced: ~v is the
+        // complement, 0 - v the two's-complement negation.
         replaceEntry(function == ProgFunction::Not ? ~value : std::uint64_t{0} - value);
     } else {
         state_.input += infixWord(function);  // also after "0" and "Error": neither is replaced
@@ -112,14 +157,14 @@ void ProgEngine::progFunc(ProgFunction function) {
 
 void ProgEngine::toggleBit(BitIndex bit) {
     if (state_.mode != Mode::Programmer || !state_.showBinary) return;  // nobody can click a hidden cell
-    if (bit.number < 0 || bit.number >= prog::kBitCount) return;
-    // Like NOT, this works on the leading run's low 64 bits: whatever follows the run is dropped.
-    replaceEntry(prog::readLow64(state_.input, base()) ^ (std::uint64_t{1} << bit.number));
+    if (bit.number < 0 || bit.number >= prog::bitCount(state_.wordSize)) return;
+    // Like NOT, this works on the leading run's value: whatever follows the run is dropped.
+    replaceEntry(entryValue() ^ (std::uint64_t{1} << bit.number));
     updateSubDisplays();
 }
 
 void ProgEngine::calculate() {
-    const prog::CalcOutcome outcome = prog::calculateEntry(state_.input, base());
+    const prog::CalcOutcome outcome = prog::calculateEntry(state_.input, base(), format());
     if (outcome.value) {
         replaceEntry(*outcome.value);
     } else {
@@ -130,7 +175,10 @@ void ProgEngine::calculate() {
 }
 
 void ProgEngine::updateSubDisplays() {
-    const std::uint64_t value = prog::readLow64(state_.input, base());
+    const std::uint64_t value = entryValue();
+    view_.wordBits = prog::bitCount(state_.wordSize);
+    view_.signedActive = state_.signedView;
+    for (auto& [rowBase, text] : view_.bases) text = prog::writeWord(value, rowBase, format());
     // Rebuilt on every call, also while hidden, so showing it again needs no refresh.
     view_.bits = prog::bitString(value);
     view_.charHidden = state_.charMode == CharMode::None;

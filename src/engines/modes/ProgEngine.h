@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engines/modes/Diagnostics.h"
@@ -32,10 +34,14 @@ struct ProgView {
     CharMode activeCharButton = CharMode::None;  // the character button carrying it, if any
     bool binaryButtonActive = false;             // the Binary button's mark
     bool hexDisabled = true;                     // the letter keys A-F and FF
+    int wordBits = 64;                           // bit cells above the word are greyed and inert
+    bool signedActive = false;                   // the signed-view button's mark
     bool binaryHidden = false;
     std::string bits;  // prog::kBitCount characters, bit 63 first
     std::string charText;
     bool charHidden = true;
+    // The value in every base at once, in the rows' order: 16, 10, 8, 2.
+    std::array<std::pair<int, std::string>, 4> bases{{{16, "0"}, {10, "0"}, {8, "0"}, {2, "0"}}};
 
     // One row of the bit readout: row 0 holds bits 63..32, row 1 bits 31..0.
     std::string_view bitRow(int row) const;
@@ -49,22 +55,30 @@ class ProgEngine {
   public:
     ProgEngine(State& state, DiagnosticLog& diagnostics);
 
-    void setBase(int base);         // 8, 10, 16; any other base is ignored
+    void setBase(int base);         // 2, 8, 10, 16; any other base is ignored
+    // The word's size and view; the entry's value is reduced to the new word at once and written
+    // in the view.
+    void setWordSize(prog::WordSize size);
+    void toggleSigned();
     void setCharMode(CharMode mode);  // the lit mode again gives None
     void toggleBinary();
     void applyBinaryVisibility();
     void flipBytes(FlipSize size);
     void progFunc(ProgFunction function);
     // Flips that bit of the value, as a click on the bit readout's cell does. Only while the readout is
-    // shown (Programming mode, Binary on); a bit outside 0..63 is ignored.
+    // shown (Programming mode, Binary on); a bit outside the word is ignored.
     void toggleBit(BitIndex bit);
     void calculate();
     void updateSubDisplays();
+    // Puts an entry back, unchanged, in the base, word and view it was made in (a History restore).
+    void restore(std::string entry, int base, prog::WordFormat format);
 
     const ProgView& view() const { return view_; }
 
   private:
     int base() const;  // state's base, or 10 if it was set to something unusable
+    prog::WordFormat format() const;
+    std::uint64_t entryValue() const;  // the entry's value reduced to the word
     void replaceEntry(std::uint64_t value);
 
     State& state_;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engines/modes/ProgWord.h"
+
 namespace vantrel {
 
 enum class Mode { Basic, Scientific, Programmer, Graphing, Convert };
@@ -35,7 +37,9 @@ struct ShownValue {
 struct State {
     Mode mode = Mode::Basic;
     std::string input = "0";  // the entry; never empty
-    int base = 10;            // 8, 10 or 16; Programming mode only
+    int base = 10;            // 2, 8, 10 or 16; Programming mode only
+    prog::WordSize wordSize = prog::WordSize::Bits64;  // Programming mode's word
+    bool signedView = false;  // base 10 shows the word as a two's-complement signed number
     CharMode charMode = CharMode::None;
     bool showBinary = true;
     std::optional<double> memory;  // the memory keys' value, always finite; empty at start

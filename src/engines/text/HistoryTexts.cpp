@@ -32,7 +32,25 @@ std::string graphEntry(const GraphEntry& graph) {
            graph.xMax + "\nY: " + graph.yMin + " to " + graph.yMax;
 }
 
+std::string progEntry(std::string_view entry, std::string_view result, const ProgContext& context) {
+    return arithmeticEntry(entry, result) + "\nBase " + std::to_string(context.base) + ", " +
+           std::to_string(context.wordBits) + "-bit, " + (context.isSigned ? "signed" : "unsigned");
+}
+
 namespace {
+
+// "Base 16, 8-bit, signed": nothing unless every part is one the calculator has.
+std::optional<ProgContext> readProgContext(std::string_view line) {
+    for (const int base : {2, 8, 10, 16}) {
+        for (const int bits : {8, 16, 32, 64}) {
+            for (const bool isSigned : {false, true}) {
+                const ProgContext context{base, bits, isSigned};
+                if (progEntry("", "", context).substr(4) == line) return context;
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 std::vector<std::string_view> split(std::string_view text, char separator) {
     std::vector<std::string_view> pieces;
@@ -87,7 +105,9 @@ RestorePlan planRestore(std::string_view raw) {
     if (equals == std::string_view::npos) return plan;
     plan.kind = RestorePlan::Kind::Entry;
     plan.leftSide = trimWhiteSpace(raw.substr(0, equals));
-    plan.namesUnit = hasTwoCapitalsInARow(plan.leftSide);
+    const std::size_t newline = raw.find('\n');
+    if (newline != std::string_view::npos && newline > equals) plan.prog = readProgContext(raw.substr(newline + 1));
+    plan.namesUnit = !plan.prog && hasTwoCapitalsInARow(plan.leftSide);
     return plan;
 }
 

@@ -31,6 +31,16 @@ struct GraphEntry {
 };
 std::string graphEntry(const GraphEntry& graph);
 
+// Programming: "FF+1 = 100\nBase 16, 8-bit, signed" (the entry, the result, and the base, word size and
+// view they are written in).
+struct ProgContext {
+    int base = 10;      // 2, 8, 10 or 16
+    int wordBits = 64;  // 8, 16, 32 or 64
+    bool isSigned = false;
+    friend bool operator==(const ProgContext&, const ProgContext&) = default;
+};
+std::string progEntry(std::string_view entry, std::string_view result, const ProgContext& context);
+
 // Whether a text is one of the forms above: "left = result" with something on the left, or a graph
 // entry. The store keeps no other text.
 bool isHistoryText(std::string_view text);
@@ -48,6 +58,8 @@ struct RestorePlan {
     // Arithmetic and converter entries: the trimmed text before the first "=".
     std::string leftSide;
     bool namesUnit = false;  // two capitals in a row ("CM", "USD", also "Math.PI")
+    // Programming entries: where the entry goes back to; namesUnit then means nothing.
+    std::optional<ProgContext> prog;
 };
 
 RestorePlan planRestore(std::string_view raw);

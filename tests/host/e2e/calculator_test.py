@@ -19,7 +19,7 @@ from rates_service import RatesService
 MODE_SIZES = {  # mode: (History closed, History open)
     'basic': ((300, 520), (560, 520)),
     'scientific': ((660, 560), (920, 560)),
-    'programmer': ((540, 660), (800, 660)),
+    'programmer': ((540, 700), (800, 700)),
     'graphing': ((380, 760), (640, 760)),
     'convert': ((300, 680), (560, 680)),
 }

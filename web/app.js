@@ -1,6 +1,6 @@
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
-import {controlNameOf, GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
+import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {fitBoundField, render} from './render.js';
 
@@ -48,6 +48,9 @@ const focusedControl = () => {
 
 // Keys that only a drop-down or a control takes; the others reach the model wherever the focus is.
 const NAVIGATION_KEYS = ['Tab', 'ArrowDown', 'ArrowUp', 'Home', 'End'];
+// The keys that move the trace and the view while the graph itself holds the focus.
+const GRAPH_KEYS = ['ArrowLeft', 'ArrowRight', 'ArrowDown', 'ArrowUp', 'PageUp', 'PageDown', 'Home', 'End'];
+const graphFocused = () => document.activeElement?.id === GRAPH_CANVAS;
 
 document.addEventListener('click', (event) => {
   if (!(event.target instanceof Element)) return;
@@ -90,8 +93,55 @@ document.addEventListener('mousedown', (event) => {
     setTimeout(() => target.removeEventListener('focus', giveBack), 0);
     return;
   }
+  if (target.id === GRAPH_CANVAS) {
+    // A press on the graph gives it the keys (trace, zoom, pan) and starts a drag.
+    event.preventDefault();
+    target.focus();
+    return;
+  }
   if (target.closest('button, [data-action], [tabindex]')) event.preventDefault();
 });
+
+// The pointer over the graph, in the drawn graph's own pixels; the model works out the rest. Moves and
+// drags are sent one at a time: while one is on its way, the next waits, drags adding up their distance.
+let pointerInFlight = false;
+let waitingPointer = null;
+function sendPointer(pointer) {
+  if (pointerInFlight) {
+    if (pointer.kind === 'drag' && waitingPointer?.kind === 'drag') {
+      waitingPointer.dx += pointer.dx;
+      waitingPointer.dy += pointer.dy;
+    } else {
+      waitingPointer = pointer;
+    }
+    return;
+  }
+  pointerInFlight = true;
+  send({pointer}).finally(() => {
+    pointerInFlight = false;
+    const next = waitingPointer;
+    waitingPointer = null;
+    if (next) sendPointer(next);
+  });
+}
+
+const canvas = document.getElementById(GRAPH_CANVAS);
+const placeOn = (event) => ({x: event.offsetX, y: event.offsetY, width: canvas.clientWidth,
+                             height: canvas.clientHeight});
+canvas.addEventListener('mousemove', (event) => {
+  if ((event.buttons & 1) !== 0) {
+    sendPointer({kind: 'drag', dx: event.movementX, dy: event.movementY, width: canvas.clientWidth,
+                 height: canvas.clientHeight});
+  } else {
+    sendPointer({kind: 'move', ...placeOn(event)});
+  }
+});
+canvas.addEventListener('mouseleave', () => sendPointer({kind: 'leave'}));
+canvas.addEventListener('wheel', (event) => {
+  event.preventDefault();
+  sendPointer({kind: 'wheel', ...placeOn(event), deltaY: event.deltaY});
+}, {passive: false});
+canvas.addEventListener('focus', () => send({focus: GRAPH_FOCUS}));
 
 // Ctrl+C and Ctrl+V copy and paste the calculator's own text; a focused graphing field keeps its own
 // clipboard. The host moves the text to and from the desktop's clipboard.
@@ -109,15 +159,19 @@ document.addEventListener('keydown', (event) => {
   const field = focusedField();
   const dropDown = field === null ? focusedDropDown() : null;
   const control = field === null && dropDown === null ? focusedControl() : null;
+  const onGraph = field === null && dropDown === null && control === null && graphFocused();
   const named = ['Enter', 'Escape', 'Backspace'].includes(key) ||
-      ((dropDown !== null || control !== null) && NAVIGATION_KEYS.includes(key));
+      ((dropDown !== null || control !== null) && NAVIGATION_KEYS.includes(key)) ||
+      (onGraph && GRAPH_KEYS.includes(key));
   if (key.length !== 1 && !named && !/^.$/u.test(key)) return;
   if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key)) ||
       (dropDown !== null && withholding.whenDropDownFocus.includes(key)) ||
-      (control !== null && (withholding.whenControlFocus[control] ?? []).includes(key))) {
+      (control !== null && (withholding.whenControlFocus[control] ?? []).includes(key)) ||
+      (onGraph && (withholding.whenGraphFocus ?? []).includes(key))) {
     event.preventDefault();
   }
   if (field !== null) send({key, focus: field});
+  else if (onGraph) send({key, focus: GRAPH_FOCUS, shift: event.shiftKey});
   else if (dropDown !== null) send({key, dropDown});
   else if (control !== null) send({key, control});
   else send({key});

@@ -12,6 +12,7 @@ constexpr std::string_view kCharModes[] = {"ascii", "unicode"};
 constexpr std::string_view kFlipSizes[] = {"8", "16"};
 constexpr std::string_view kProgFunctions[] = {"nor", "not", "shl", "shr", "neg", "rol", "ror"};
 constexpr std::string_view kMemoryKeys[] = {"clear", "add", "subtract", "recall"};
+constexpr std::string_view kFormulaIndexes[] = {"0", "1", "2"};
 
 using enum ActionName;
 constexpr auto kEvery = ModeSet::every();
@@ -19,7 +20,7 @@ constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
 constexpr ModeSet kScientific{Mode::Scientific};
 
-constexpr std::array<ActionRow, 29> kTable{{
+constexpr std::array<ActionRow, 34> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -52,12 +53,18 @@ constexpr std::array<ActionRow, 29> kTable{{
     {Factorial, "factorial", ValueType::None, {}, kScientific, true},
     // The interface's own again: a main-menu item.
     {ToggleKeepHistory, "toggleKeepHistory", ValueType::None, {}, kEvery, false},
+    // The graph's further formulas and its view; the graph redraws itself.
+    {AddFormula, "addFormula", ValueType::Choice, kFormulaIndexes, {Mode::Graphing}, false},
+    {RemoveFormula, "removeFormula", ValueType::Choice, kFormulaIndexes, {Mode::Graphing}, false},
+    {ZoomIn, "zoomIn", ValueType::None, {}, {Mode::Graphing}, false},
+    {ZoomOut, "zoomOut", ValueType::None, {}, {Mode::Graphing}, false},
+    {ResetView, "resetView", ValueType::None, {}, {Mode::Graphing}, false},
 }};
 
 constexpr bool tableFollowsTheEnum() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
         if (static_cast<std::size_t>(kTable[i].name) != i) return false;
-    return static_cast<std::size_t>(ToggleKeepHistory) + 1 == kTable.size();
+    return static_cast<std::size_t>(ResetView) + 1 == kTable.size();
 }
 static_assert(tableFollowsTheEnum(), "one row per ActionName, in the enum's order");
 

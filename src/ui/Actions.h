@@ -44,6 +44,11 @@ enum class ActionName : std::uint8_t {
     RootOf,
     Factorial,
     ToggleKeepHistory,
+    AddFormula,
+    RemoveFormula,
+    ZoomIn,
+    ZoomOut,
+    ResetView,
 };
 
 // What an action's value may be. On the wire a value is always text (or absent).

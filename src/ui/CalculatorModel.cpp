@@ -1,11 +1,14 @@
 #include "ui/CalculatorModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engines/text/EntryText.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/PasteText.h"
 #include "store/CalculatorSession.h"
+#include "ui/GraphKeys.h"
+#include "ui/GraphPointerInput.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
 
@@ -58,7 +61,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
                    [this](const FieldFocus& e) {
-                       if (e.field)
+                       if (e.field && !e.graph)
                            graph_.focusField(*e.field);
                        else
                            graph_.blurField();
@@ -70,6 +73,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    [this](const Paste& e) {
                        if (e.text) onPaste(*e.text);
                    },
+                   [this](const GraphPointer& e) { applyGraphPointer(graph_, e); },
                },
                event);
     forgetClosedHighlights();
@@ -134,12 +138,21 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
         return;
     }
+    if (key.onGraph) {
+        graph_.blurField();
+        const auto& graphKeys = graphFocusKeys();
+        pending_.withheld = std::find(graphKeys.begin(), graphKeys.end(), key.key) != graphKeys.end();
+        if (const auto move = graphKeyMove(key.key, key.shift, graph_.tracing(), graph_.typingJump())) {
+            applyGraphKeyMove(graph_, *move);
+            return;
+        }
+    }
     if (key.focus)
         graph_.focusField(*key.focus);
     else
         graph_.blurField();
     const bool focused = key.focus.has_value();
-    pending_.withheld = isWithheld(key.key, focused);
+    pending_.withheld = pending_.withheld || isWithheld(key.key, focused);
     if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
 }
 
@@ -153,8 +166,11 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
 std::optional<std::string> CalculatorModel::copiedText() const {
     if (const auto index = history_.selectedIndex()) return history_.entries()[*index].shown;
     switch (state_.mode) {
-        case Mode::Graphing:
-            return std::nullopt;
+        case Mode::Graphing: {
+            const auto& trace = graph_.view().traceReadout;
+            if (!trace) return std::nullopt;
+            return "(" + trace->x + ", " + trace->y + ")";
+        }
         case Mode::Convert: {
             const std::string& out = convert_.view().outText;  // "12.5 FT"
             return out.substr(0, out.rfind(' '));
@@ -296,6 +312,23 @@ void CalculatorModel::runAction(const Action& action) {
             toggleKeepHistory();
             menuOpen_ = false;
             break;
+        case ActionName::AddFormula:
+            graph_.addFormula(std::stoi(action.text()));
+            resizeWindowIfChanged();
+            break;
+        case ActionName::RemoveFormula:
+            graph_.removeFormula(std::stoi(action.text()));
+            resizeWindowIfChanged();
+            break;
+        case ActionName::ZoomIn:
+            graph_.zoom(1 / kZoomStep);
+            break;
+        case ActionName::ZoomOut:
+            graph_.zoom(kZoomStep);
+            break;
+        case ActionName::ResetView:
+            graph_.resetView();
+            break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
@@ -362,10 +395,7 @@ void CalculatorModel::restoreHistory() {
     const RestorePlan plan = planRestore(*raw);
     const Mode before = state_.mode;
     if (plan.kind == RestorePlan::Kind::Graph) {
-        if (plan.equation) {
-            graph_.setFieldText(GraphField::EqLeft, plan.equation->first);
-            graph_.setFieldText(GraphField::EqRight, plan.equation->second);
-        }
+        graph_.restoreFormulas(plan.equation, plan.furtherEquations);
         if (plan.xRange) {
             graph_.setFieldText(GraphField::XMin, plan.xRange->first);
             graph_.setFieldText(GraphField::XMax, plan.xRange->second);
@@ -386,13 +416,18 @@ void CalculatorModel::restoreHistory() {
     // A restore that changes the mode also gives the window that mode's size, so the graph or
     // converter it switched to is not cut off.
     if (state_.mode != before) resizeWindow();
+    else resizeWindowIfChanged();  // a restore may bring back more formulas, or fewer
     updateAllDisplays();
 }
 
 void CalculatorModel::resizeWindow() {
-    const WindowSize size = windowSizeFor(state_.mode, historyOpen_);
+    const WindowSize size = windowSizeFor(state_.mode, historyOpen_, graph_.view().formulaCount);
     windowSize_ = size;
     pending_.window.push_back(SetLogicalSize{size.width, size.height});
+}
+
+void CalculatorModel::resizeWindowIfChanged() {
+    if (windowSizeFor(state_.mode, historyOpen_, graph_.view().formulaCount) != windowSize_) resizeWindow();
 }
 
 void CalculatorModel::updateAllDisplays() {

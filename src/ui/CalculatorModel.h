@@ -83,6 +83,7 @@ class CalculatorModel {
     void toggleHistory();
     void restoreHistory();
     void resizeWindow();
+    void resizeWindowIfChanged();
     void updateAllDisplays();
     void runMemoryKey(const std::string& key);
     void toggleKeepHistory();

@@ -12,7 +12,9 @@ namespace vantrel {
 //   {"click": {"action": "append", "value": "7", "inHistory": false}}, {"click": null, "inHistory": true}
 //   {"key": "Enter", "focus": "gXMin"}, {"key": "ArrowDown", "dropDown": "category"},
 //   {"key": "Home", "control": "historyList"}, {"focus": "gYMax"},
-//   {"focus": null}
+//   {"focus": null}, {"focus": "graph"}, {"key": "ArrowLeft", "focus": "graph", "shift": true}
+//   {"pointer": {"kind": "move", "x": 150, "y": 80, "width": 300, "height": 300}}, kinds "leave",
+//   "wheel" (with "deltaY") and "drag" (with "dx", "dy")
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}
 //   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}, {"start": {}}

@@ -76,9 +76,10 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
     }
 
     const GraphEntry graphs[] = {
-        {"y", "sin(x)*x", "-10", "10", "-10", "10"},
-        {"x", "y^2", "-0.5", "1e+21", "0", "3"},
-        {"y", "", "-1", "1", "-1", "1"},
+        {"y", "sin(x)*x", "-10", "10", "-10", "10", {}},
+        {"x", "y^2", "-0.5", "1e+21", "0", "3", {}},
+        {"y", "", "-1", "1", "-1", "1", {}},
+        {"y", "x^2", "-2", "2", "-1", "4", {{"x", "y^3"}, {"y", ""}}},  // every formula comes back
     };
     for (const auto& g : graphs) {
         const auto plan = planRestore(graphEntry(g));
@@ -86,9 +87,12 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
         EXPECT_EQ(plan.equation, (TextPair{g.eqLeft, g.eqRight}));
         EXPECT_EQ(plan.xRange, (TextPair{g.xMin, g.xMax}));
         EXPECT_EQ(plan.yRange, (TextPair{g.yMin, g.yMax}));
+        ASSERT_EQ(plan.furtherEquations.size(), g.furtherEquations.size()) << g.eqRight;
+        for (std::size_t i = 0; i < g.furtherEquations.size(); ++i)
+            EXPECT_EQ(plan.furtherEquations[i], g.furtherEquations[i]);
     }
     // An equation holding "=" itself is written, but cannot be split back: the fields keep their texts.
-    EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3"})).equation);
+    EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3", {}})).equation);
 }
 
 TEST(HistoryTexts, RestoreGraphEntries) {

@@ -25,9 +25,16 @@ struct StrokeStyle {
     std::vector<double> dash;
 };
 
+// A curve as one path: every piece starts with a move to its first point and joins the others with
+// straight lines.
+struct CurveDrawing {
+    std::vector<std::vector<Point>> pieces;
+    StrokeStyle style;
+};
+
 // One complete picture, replayed in member order without any decisions of the renderer's own:
-// fill the whole surface, stroke all guides as one path, then stroke the curve as one path in which
-// every piece starts with a move to its first point and joins the others with straight lines.
+// fill the whole surface, stroke all guides as one path, stroke the curve, then each further curve,
+// then the trace mark's segments as one path.
 struct Drawing {
     double width = 0;
     double height = 0;
@@ -36,6 +43,9 @@ struct Drawing {
     StrokeStyle guideStyle;
     std::vector<std::vector<Point>> curve;  // the pen is lifted between pieces
     StrokeStyle curveStyle;
+    std::vector<CurveDrawing> furtherCurves;  // the second and third formulas'
+    std::vector<Segment> traceMark;           // a small cross on the trace point; empty when none
+    StrokeStyle traceStyle;
 };
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The three forms of a history entry's raw text, written by the engines and read back by the restore.
 // Writers and reader live side by side so a change to one is seen against the other.
@@ -17,10 +18,12 @@ std::string arithmeticEntry(std::string_view entry, std::string_view result);
 // Converter: "12 CM = 0.3937 FT" (the amount, the from-unit's code, the OUT row's text).
 std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText);
 
-// Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10".
+// Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10"; each further formula adds its own "P: " line
+// after the first.
 struct GraphEntry {
     std::string eqLeft, eqRight;
     std::string xMin, xMax, yMin, yMax;  // number texts
+    std::vector<TextPair> furtherEquations;
 };
 std::string graphEntry(const GraphEntry& graph);
 
@@ -31,6 +34,7 @@ struct RestorePlan {
 
     // Graph entries: each part only when it reads cleanly.
     std::optional<TextPair> equation;  // left, right
+    std::vector<std::optional<TextPair>> furtherEquations;  // one per further "P: " line
     std::optional<TextPair> xRange;    // min, max texts
     std::optional<TextPair> yRange;
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engines/modes/GraphingEngine.h"
+#include "ui/Events.h"
+
+namespace vantrel {
+
+// The pointer over the graph: moving traces the nearest point, leaving ends the trace, the wheel zooms
+// about the pointer (a step a report, whatever its size) and a drag pans the view with the pointer.
+void applyGraphPointer(GraphingEngine& graph, const GraphPointer& pointer);
+
+}  // namespace vantrel

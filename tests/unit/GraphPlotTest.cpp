@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PenCase{"y", "Math.random()", kAll}, PenCase{"y", "", kNone}, PenCase{"y", "sin(", kNone},
                     PenCase{"y", "Math.max(x)", kNone},  // the variable is replaced inside words too
                     PenCase{"y", "1/(x-5)", {{0, 224}, {226, 300}}}, PenCase{"x", "y^2", kAll},
+                    // A pole between two samples lifts the pen; a steep line across the surface does not.
+                    PenCase{"y", "1/(x-0.03)", {{0, 150}, {151, 300}}}, PenCase{"y", "10000x+500", kAll},
+                    PenCase{"x", "1/(y-0.03)", {{0, 149}, {150, 300}}},
                     PenCase{"x", "1/y", {{0, 149}, {151, 300}}}, PenCase{"x", "sin(x)*x", kNone}),
     NAME_CASES_BY(c.left, c.right));
 

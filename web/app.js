@@ -94,33 +94,32 @@ document.addEventListener('mousedown', (event) => {
     return;
   }
   if (target.id === GRAPH_CANVAS) {
-    // A press on the graph gives it the keys (trace, zoom, pan) and starts a drag.
+    // A press on the graph gives it the keys (trace, zoom, pan) and grabs the plane for a drag.
     event.preventDefault();
     target.focus();
+    sendPointer({kind: 'press', ...placeOn(event)});
     return;
   }
   if (target.closest('button, [data-action], [tabindex]')) event.preventDefault();
 });
 
-// The pointer over the graph, in the drawn graph's own pixels; the model works out the rest. Moves and
-// drags are sent one at a time: while one is on its way, the next waits, drags adding up their distance.
+// The pointer over the graph, in the drawn graph's own pixels; the model works out the rest. Reports go
+// one at a time: while one is on its way, a later move or drag replaces the one waiting (only where the
+// pointer is now matters), while a press, a wheel step or a leave is never dropped.
 let pointerInFlight = false;
-let waitingPointer = null;
+const waitingPointers = [];
+const replaceable = (pointer) => pointer.kind === 'move' || pointer.kind === 'drag';
 function sendPointer(pointer) {
   if (pointerInFlight) {
-    if (pointer.kind === 'drag' && waitingPointer?.kind === 'drag') {
-      waitingPointer.dx += pointer.dx;
-      waitingPointer.dy += pointer.dy;
-    } else {
-      waitingPointer = pointer;
-    }
+    const last = waitingPointers.at(-1);
+    if (last && replaceable(last) && last.kind === pointer.kind) waitingPointers.pop();
+    waitingPointers.push(pointer);
     return;
   }
   pointerInFlight = true;
   send({pointer}).finally(() => {
     pointerInFlight = false;
-    const next = waitingPointer;
-    waitingPointer = null;
+    const next = waitingPointers.shift();
     if (next) sendPointer(next);
   });
 }
@@ -130,8 +129,7 @@ const placeOn = (event) => ({x: event.offsetX, y: event.offsetY, width: canvas.c
                              height: canvas.clientHeight});
 canvas.addEventListener('mousemove', (event) => {
   if ((event.buttons & 1) !== 0) {
-    sendPointer({kind: 'drag', dx: event.movementX, dy: event.movementY, width: canvas.clientWidth,
-                 height: canvas.clientHeight});
+    sendPointer({kind: 'drag', ...placeOn(event)});
   } else {
     sendPointer({kind: 'move', ...placeOn(event)});
   }

@@ -167,6 +167,7 @@ Result pointerEvent(const Json& pointer) {
         {"move", GraphPointer::Kind::Move},
         {"leave", GraphPointer::Kind::Leave},
         {"wheel", GraphPointer::Kind::Wheel},
+        {"press", GraphPointer::Kind::Press},
         {"drag", GraphPointer::Kind::Drag},
     };
     GraphPointer result;
@@ -178,7 +179,6 @@ Result pointerEvent(const Json& pointer) {
         }
     if (!known) return "unknown pointer kind";
     if (!readNumber(pointer, "x", result.x, false) || !readNumber(pointer, "y", result.y, false) ||
-        !readNumber(pointer, "dx", result.dx, false) || !readNumber(pointer, "dy", result.dy, false) ||
         !readNumber(pointer, "deltaY", result.deltaY, false))
         return "a pointer's places must be finite numbers";
     if (result.kind != GraphPointer::Kind::Leave &&

@@ -14,7 +14,7 @@ namespace vantrel {
 //   {"key": "Home", "control": "historyList"}, {"focus": "gYMax"},
 //   {"focus": null}, {"focus": "graph"}, {"key": "ArrowLeft", "focus": "graph", "shift": true}
 //   {"pointer": {"kind": "move", "x": 150, "y": 80, "width": 300, "height": 300}}, kinds "leave",
-//   "wheel" (with "deltaY") and "drag" (with "dx", "dy")
+//   "wheel" (with "deltaY"), "press" and "drag" (the button held)
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}
 //   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}, {"start": {}}

@@ -68,16 +68,15 @@ struct FieldFocus {
 
 // The pointer over the graph, in the page's pixels of the drawn graph (x, y from its top left; width and
 // height its size): moved (the trace follows), left it, turned the wheel (deltaY: up is negative, zooms
-// in about the pointer) or dragged by dx, dy since the last report (the view follows).
+// in about the pointer), pressed the button (grabbing the plane there) or moved with the button held
+// (the grabbed point follows the pointer).
 struct GraphPointer {
-    enum class Kind { Move, Leave, Wheel, Drag };
+    enum class Kind { Move, Leave, Wheel, Press, Drag };
     Kind kind = Kind::Move;
     double x = 0;
     double y = 0;
     double width = 1;
     double height = 1;
-    double dx = 0;
-    double dy = 0;
     double deltaY = 0;
 };
 

@@ -38,10 +38,11 @@ std::optional<GraphKeyMove> graphKeyMove(std::string_view key, bool shift, bool 
     if (key == "Backspace" && typingJump) return GraphKeyMove{Kind::TraceErase};
     if (key.size() != 1) return std::nullopt;
     const char c = key[0];
+    // "0" resets the view unless it continues a number being typed ("10", "0.5" as ".5").
+    if (c == '0' && !typingJump) return GraphKeyMove{Kind::Reset};
     if (tracing && startsOrExtendsNumber(c, typingJump)) return GraphKeyMove{Kind::TraceType, 0, 0, 0, c};
     if (c == '+') return GraphKeyMove{Kind::ZoomIn};
     if (c == '-') return GraphKeyMove{Kind::ZoomOut};
-    if (c == '0') return GraphKeyMove{Kind::Reset};
     return std::nullopt;
 }
 

@@ -21,7 +21,8 @@ struct GraphKeyMove {
 
 // Left and right step the trace (Page Up and Page Down by ten, Home and End to the ends), up and down
 // choose the curve, Shift with an arrow pans by a tenth, "+" and "-" zoom about the centre and "0"
-// resets the view. While tracing, a number typed (digits, ".", "-", an exponent) jumps the trace instead.
+// resets the view. While tracing, a number typed (digits, ".", "-", an exponent) jumps the trace instead;
+// its "0" resets the view only as its first key.
 // None: the key means what it means elsewhere (Enter plots, Escape clears, ...).
 std::optional<GraphKeyMove> graphKeyMove(std::string_view key, bool shift, bool tracing, bool typingJump);
 

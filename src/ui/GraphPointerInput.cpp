@@ -7,9 +7,10 @@ namespace vantrel {
 void applyGraphPointer(GraphingEngine& graph, const GraphPointer& pointer) {
     const double across = pointer.x / pointer.width;
     const double down = pointer.y / pointer.height;
+    const Point surface{across * GraphingEngine::kSurfaceSize, down * GraphingEngine::kSurfaceSize};
     switch (pointer.kind) {
         case GraphPointer::Kind::Move:
-            graph.traceNearest({across * GraphingEngine::kSurfaceSize, down * GraphingEngine::kSurfaceSize});
+            graph.traceNearest(surface);
             break;
         case GraphPointer::Kind::Leave:
             graph.endTrace();
@@ -17,10 +18,11 @@ void applyGraphPointer(GraphingEngine& graph, const GraphPointer& pointer) {
         case GraphPointer::Kind::Wheel:
             if (pointer.deltaY != 0) graph.zoom(pointer.deltaY < 0 ? 1 / kZoomStep : kZoomStep, across, down);
             break;
+        case GraphPointer::Kind::Press:
+            graph.grab(surface);
+            break;
         case GraphPointer::Kind::Drag:
-            // The plane moves with the pointer: dragging right shows what lay to the left.
-            if (pointer.dx != 0 || pointer.dy != 0)
-                graph.pan(-pointer.dx / pointer.width, pointer.dy / pointer.height);
+            graph.dragTo(surface);
             break;
     }
 }

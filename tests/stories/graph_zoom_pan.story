@@ -12,16 +12,22 @@
 > {"pointer": {"kind": "wheel", "x": 300, "y": 0, "width": 300, "height": 300, "deltaY": 53}}
 = {"graph": {"xMin": "-10", "xMax": "10", "yMin": "-10", "yMax": "10"}}
 
-# A drag of 30 pixels right and 15 down moves the plane with the pointer.
-> {"pointer": {"kind": "drag", "dx": 30, "dy": 15, "width": 300, "height": 300}}
+# A drag of 30 pixels right and 15 down, in two moves of the pointer, moves the plane with it.
+> {"pointer": {"kind": "press", "x": 150, "y": 150, "width": 300, "height": 300}}
+> {"pointer": {"kind": "drag", "x": 160, "y": 150, "width": 300, "height": 300}}
+> {"pointer": {"kind": "drag", "x": 180, "y": 165, "width": 300, "height": 300}}
 = {"graph": {"xMin": "-12", "xMax": "8", "yMin": "-9", "yMax": "11"}}
 
+# "0" resets the view, also while tracing, unless it continues a number being typed.
 > {"focus": "graph"}
+> {"key": "ArrowRight", "focus": "graph"}
 > {"key": "0", "focus": "graph"}
 = {"withheld": true, "graph": {"xMin": "-10", "xMax": "10", "yMin": "-10", "yMax": "10"}}
 > {"key": "ArrowRight", "focus": "graph", "shift": true}
 > {"key": "ArrowUp", "focus": "graph", "shift": true}
-= {"graph": {"xMin": "-8", "xMax": "12", "yMin": "-8", "yMax": "12", "trace": null}}
+= {"graph": {"xMin": "-8", "xMax": "12", "yMin": "-8", "yMax": "12", "trace": {"curve": 0, "x": "-2"}}}
+# Without a trace "+" and "-" zoom about the centre (while tracing, "-" starts a negative number).
+> {"pointer": {"kind": "leave"}}
 > {"key": "+", "focus": "graph"}
 = {"withheld": true, "graph": {"xMin": "-6", "xMax": "10", "yMin": "-6", "yMax": "10"}}
 > {"key": "-", "focus": "graph"}

@@ -72,6 +72,7 @@ struct GraphView {
     std::array<bool, kMaxFormulas> failed{};
     std::optional<GraphTrace> trace;
     std::optional<TraceReadout> traceReadout;
+    std::optional<Point> grabbedAt;  // where a drag last held the surface
 
     GraphField lastFocused = GraphField::EqRight;  // where keypad input goes
     std::optional<GraphField> focused;             // the field holding the keyboard focus, if any

@@ -201,6 +201,22 @@ void GraphingEngine::resetView() {
     setBounds(kDefaultBounds);
 }
 
+void GraphingEngine::grab(Point surface) {
+    view_.grabbedAt = surface;
+}
+
+void GraphingEngine::dragTo(Point surface) {
+    if (!view_.grabbedAt) {
+        grab(surface);
+        return;
+    }
+    const Point from = *view_.grabbedAt;
+    view_.grabbedAt = surface;
+    if (from == surface) return;
+    // Dragging right shows what lay to the left; dragging down shows what lay above.
+    pan((from.x - surface.x) / kSurfaceSize, (surface.y - from.y) / kSurfaceSize);
+}
+
 void GraphingEngine::startTraceIfOff() {
     if (view_.trace) return;
     const GraphBounds b = drawableBounds(readBounds(view_));

@@ -59,6 +59,9 @@ class GraphingEngine {
     void zoom(double factor, double across = 0.5, double down = 0.5);
     void pan(double right, double up);
     void resetView();
+    // A drag: the plane point under grab stays under the pointer as it moves (surface places).
+    void grab(Point surface);
+    void dragTo(Point surface);
 
     // The trace: steps along the selected curve's samples (starting at the middle when off), to the
     // first or last sample, to the previous or next curve, to the sample nearest a surface point, or to the

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Times vantrel-headless on long scripted sessions and shows that --changes stays linear.
+"""Times vantrel-headless on long scripted sessions and shows that --changes (the page's own updates)
+stays linear.
 
 Each session repeats a four-event calculation on the last result (an operator, two digits, Enter), so
 20,000 events hold about 5,000 calculations and end with as many history entries; every 100th

@@ -29,8 +29,9 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'tests', 'host', 'e2e'))
+from calculator_page import CalculatorPage  # noqa: E402  (the page object of the end-to-end tests)
 from harness import Desktop, child_pid  # noqa: E402  (shared with the end-to-end tests)
-from calculator_test import RatesService  # noqa: E402
+from rates_service import RatesService  # noqa: E402
 
 MEASURE_EVERY = 1000
 KINDS = ('mode switch', 'calculation', 'graph redraw', 'currency refresh')
@@ -62,7 +63,7 @@ def schedule(units):
             actions.append(('mode switch', [click('setMode', 'graphing')]))
             for plot in range(2):
                 text = f'sin(x)*{(unit * 10 + group * 2 + plot) % 97 + 1}'
-                actions.append(('graph redraw', [{'edit': {'field': 'graphEqRight', 'text': text}},
+                actions.append(('graph redraw', [{'edit': {'field': CalculatorPage.GRAPH_FIELDS['eqRight'], 'text': text}},
                                                  click('plotGraph')]))
             if group == 4:
                 actions.append(('mode switch', [click('setMode', 'convert')]))
@@ -130,8 +131,8 @@ const frame = () => new Promise((drawn) => requestAnimationFrame(drawn));
 
 
 CLEAR_HISTORY = '''
-const done = arguments[arguments.length - 1];
-const list = document.getElementById("historyList");
+const [listId, done] = [arguments[0], arguments[arguments.length - 1]];
+const list = document.getElementById(listId);
 (async () => {
   let deleted = 0;
   // Each delete removes the selected entry or, with none selected, one entry: one click per entry. One
@@ -175,7 +176,7 @@ def soak(testshell, actions, step, clear_history, frame_per_action, label):
                 if outcome is not True:
                     raise RuntimeError(f'the page refused the events: {outcome}')
                 if clear_history:
-                    outcome = driver.async_script(CLEAR_HISTORY, timeout=600)
+                    outcome = driver.async_script(CLEAR_HISTORY, CalculatorPage.HISTORY_LIST, timeout=600)
                     if not isinstance(outcome, int):
                         raise RuntimeError(f'the history could not be emptied: {outcome}')
                     deleted += outcome
@@ -184,8 +185,7 @@ def soak(testshell, actions, step, clear_history, frame_per_action, label):
                 by_part.append(parts)
                 print(f'{label}: {curve[-1][0]},{total:.1f},' + ','.join(f'{parts[p]:.1f}' for p in PARTS),
                       flush=True)
-            entries = driver.script('return [...document.getElementById("historyList").children]'
-                                    '.map(e => e.textContent)')
+            entries = CalculatorPage(desktop).history()
             elapsed = time.monotonic() - started
         rates.server.shutdown()
     return {'curve': curve, 'by_part': by_part, 'entries': entries, 'deleted': deleted, 'counts': counts,

@@ -36,8 +36,7 @@ import sys
 import tempfile
 import time
 
-import startup_memory
-from startup_memory import Session, stop, watch_window, session_processes, CLOCK_TICKS, POLL
+from startup_session import CLOCK_TICKS, POLL, Session, ensure_commands, session_processes, stop, watch_window
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 LINE = re.compile(r'^(\d+) +(\d+\.\d+) (\w+)\((.*)$')
@@ -214,7 +213,7 @@ def main():
     parser.add_argument('--vantrel', default=os.path.join(HERE, '..', 'build', 'src', 'host', 'vantrel-calc'))
     parser.add_argument('--bare', default=os.path.join(HERE, '..', 'build', 'bench', 'bare_web_view'))
     options = parser.parse_args()
-    startup_memory.ensure_commands(['strace', 'gnome-calculator'])
+    ensure_commands(['strace', 'gnome-calculator'])
     bare = os.path.abspath(options.bare)
     for path in (options.vantrel, bare):
         if not os.path.exists(path):

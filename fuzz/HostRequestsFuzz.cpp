@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     rates.baseUrl = "";  // an unusable address: every currency request fails at once, through the main loop
     InterfaceBridge bridge(
         window, [](std::string_view) {}, rates);
-    router.setInterfaceEventHandler([&](std::string_view event) { return bridge.handleEvent(event); });
+    router.setInterfaceEventHandler(
+        [&](const nlohmann::ordered_json& event) { return bridge.handleEvent(event); });
     const HostRequestOrigin page{"main", "app://vantrel-calc/"};
     fuzz::require(router.handle(page, R"({"op":"event","args":{"start":{}}})").ok, "the page cannot start");
 

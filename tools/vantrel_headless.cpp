@@ -2,65 +2,47 @@
 // line out (after start-up and after each event). For tests and scripting.
 //
 //   vantrel-headless             every line is the whole snapshot
-//   vantrel-headless --changes   the first line is whole, each later one holds only what changed
-//                                (see SnapshotChanges.h): long sessions stay linear in time and output
+//   vantrel-headless --changes   every line is the update the page receives (see SnapshotStream.h): the
+//                                first holds everything, each later one what changed, so long sessions
+//                                stay linear in time and output
 //   --state-dir DIR              "Keep History" stores in DIR, as the window keeps it in its state folder;
 //                                without it nothing is stored
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "store/HistoryStore.h"
-
-#include "ui/BuildSettings.h"
-#include "ui/CalculatorModel.h"
 #include "ui/EventJson.h"
+#include "ui/InterfaceSession.h"
 #include "ui/Snapshot.h"
-#include "ui/SnapshotChanges.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     bool changesOnly = false;
-    std::optional<vantrel::HistoryStore> store;
+    std::optional<std::string> stateDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "--changes") {
             changesOnly = true;
         } else if (argument == "--state-dir" && i + 1 < argc) {
-            store.emplace(argv[++i]);
+            stateDir = argv[++i];
         } else {
             std::cerr << "usage: vantrel-headless [--changes] [--state-dir DIR] < events.jsonl\n";
             return 2;
         }
     }
 
-    vantrel::CalculatorModel model(vantrel::kRatesBaseAddress);
-    std::vector<std::string> storeLines;
-    if (store) {
-        auto loaded = store->load();
-        model.restoreKept(loaded.keepHistory, loaded.session);
-        storeLines = std::move(loaded.console);
-    }
-    // The store's own console lines travel with the event's.
-    const auto carryOut = [&](vantrel::Effects effects) {
-        if (store && effects.store)
-            storeLines = store->apply(effects.store->keepHistory, effects.store->session);
-        effects.console.insert(effects.console.end(), storeLines.begin(), storeLines.end());
-        storeLines.clear();
-        return effects;
-    };
-    vantrel::SnapshotChanges changes;
+    vantrel::InterfaceSession session;
+    if (stateDir) session.keepHistoryIn(*stateDir);
     const auto print = [](const nlohmann::ordered_json& value) {
         std::cout << vantrel::jsonLine(value) << '\n';
         std::cout.flush();
     };
-    const auto snapshot = [&](const vantrel::Effects& effects) {
-        return changesOnly ? changes.next(model, effects) : vantrel::snapshotJson(model, effects);
+    const auto output = [&](const vantrel::Effects& effects) {
+        return changesOnly ? session.pageUpdate(effects) : session.snapshot(effects);
     };
 
-    print(snapshot(carryOut(model.start())));
+    print(output(session.start()));
     std::string line;
     while (std::getline(std::cin, line)) {
         auto parsed = vantrel::parseEvent(line);
@@ -68,7 +50,7 @@ int main(int argc, char** argv) {
             print({{"error", *error}});
             continue;
         }
-        print(snapshot(carryOut(model.handle(std::get<vantrel::Event>(parsed)))));
+        print(output(session.handle(std::get<vantrel::Event>(parsed))));
     }
     return 0;
 }

@@ -6,10 +6,11 @@ import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
 
-// Which keys to keep from the fields and the host; the model hands the page its table once, since the
-// decision has to be made here, synchronously, while the key event is still being dispatched.
-let withholding = {always: ['Enter', '=', 'Escape'], whenNoFieldFocus: [], whenDropDownFocus: [],
-                   whenControlFocus: {}};
+// Which focus takes which key, as the model's first update gives it: the keys to keep from the fields and
+// the host (withheld), and the named keys to send at all (read; every key named by one character is sent).
+// The decision has to be made here, synchronously, while the key event is still being dispatched. Until
+// the table has come the host takes the keys itself.
+let keyTables = null;
 
 // Edits sent but not yet answered, per field: such a field keeps what the user is typing.
 const editsInFlight = new Map();
@@ -17,7 +18,8 @@ const fieldIsBeingEdited = (id) => (editsInFlight.get(id) ?? 0) > 0;
 
 // Every update arrives through the host's one ordered channel, whoever sent the event.
 function receive(update) {
-  if (update.changed.keyWithholding) withholding = update.changed.keyWithholding;
+  const {keyWithholding, keyReading} = update.changed;
+  if (keyWithholding && keyReading) keyTables = {withheld: keyWithholding, read: keyReading};
   render(update, fieldIsBeingEdited);
 }
 
@@ -46,10 +48,12 @@ const focusedControl = () => {
   return active instanceof Element ? controlNameOf(active) : null;
 };
 
-// Keys that only a drop-down or a control takes; the others reach the model wherever the focus is.
-const NAVIGATION_KEYS = ['Tab', 'ArrowDown', 'ArrowUp', 'Home', 'End'];
-// The keys that move the trace and the view while the graph itself holds the focus.
-const GRAPH_KEYS = ['ArrowLeft', 'ArrowRight', 'ArrowDown', 'ArrowUp', 'PageUp', 'PageDown', 'Home', 'End'];
+// Whether one of the model's key tables lists the key for where the focus is.
+const listedFor = (table, key, field, dropDown, control, onGraph) =>
+  table.always.includes(key) || (field === null && table.whenNoFieldFocus.includes(key)) ||
+      (dropDown !== null && table.whenDropDownFocus.includes(key)) ||
+      (control !== null && (table.whenControlFocus[control] ?? []).includes(key)) ||
+      (onGraph && table.whenGraphFocus.includes(key));
 const graphFocused = () => document.activeElement?.id === GRAPH_CANVAS;
 
 document.addEventListener('click', (event) => {
@@ -154,20 +158,13 @@ document.addEventListener('keydown', (event) => {
     send(clipboardEvent);
     return;
   }
+  if (keyTables === null) return;
   const field = focusedField();
   const dropDown = field === null ? focusedDropDown() : null;
   const control = field === null && dropDown === null ? focusedControl() : null;
   const onGraph = field === null && dropDown === null && control === null && graphFocused();
-  const named = ['Enter', 'Escape', 'Backspace'].includes(key) ||
-      ((dropDown !== null || control !== null) && NAVIGATION_KEYS.includes(key)) ||
-      (onGraph && GRAPH_KEYS.includes(key));
-  if (key.length !== 1 && !named && !/^.$/u.test(key)) return;
-  if (withholding.always.includes(key) || (field === null && withholding.whenNoFieldFocus.includes(key)) ||
-      (dropDown !== null && withholding.whenDropDownFocus.includes(key)) ||
-      (control !== null && (withholding.whenControlFocus[control] ?? []).includes(key)) ||
-      (onGraph && (withholding.whenGraphFocus ?? []).includes(key))) {
-    event.preventDefault();
-  }
+  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph)) return;
+  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph)) event.preventDefault();
   if (field !== null) send({key, focus: field});
   else if (onGraph) send({key, focus: GRAPH_FOCUS, shift: event.shiftKey});
   else if (dropDown !== null) send({key, dropDown});

@@ -67,3 +67,4 @@ export const KEEP_HISTORY_ITEM = 'keepHistoryItem';
 export const HISTORY_ITEM = 'historyItem';
 export const MODE_ITEM_SELECTOR = '[data-action="setMode"]';  // the main menu's mode items
 export const RATES_NOTE = 'ratesNote';
+export const NOTICE = 'notice';

@@ -5,8 +5,8 @@ import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_W
         ADD_FORMULA_KEY, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, FORMULA_FIELDS,
         FORMULA_ROWS, GRAPH_CANVAS, GRAPH_FIELDS, GRAPH_TRACE,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
-        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, PROG_CONTROLS, RATES_NOTE, SECOND_KEY, SELECT_BOXES,
-        SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
+        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, SECOND_KEY,
+        SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS} from './names.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -134,8 +134,14 @@ function drawSecond(second) {
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }
 
+// The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve,
+// --graph-trace.
+function plotColour(canvas, part) {
+  return getComputedStyle(canvas).getPropertyValue(`--graph-${part}`).trim();
+}
+
 function stroke(context, style) {
-  context.strokeStyle = style.color;
+  context.strokeStyle = plotColour(context.canvas, style.stroke);
   context.lineWidth = style.lineWidth;
   context.setLineDash(style.dash);
   context.stroke();
@@ -178,7 +184,7 @@ function drawGraph(graph, fieldIsBeingEdited) {
   }
   const context = canvas.getContext('2d');
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.fillStyle = drawing.fill;
+  context.fillStyle = plotColour(canvas, 'paper');
   context.fillRect(0, 0, drawing.width, drawing.height);
   context.beginPath();
   for (const [x1, y1, x2, y2] of drawing.guides) {
@@ -275,6 +281,10 @@ export function render(update, fieldIsBeingEdited) {
   if ('second' in changed) drawSecond(changed.second);
   if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);
   if ('keepHistory' in changed) byId(KEEP_HISTORY_ITEM).setAttribute('aria-checked', String(changed.keepHistory));
+  if ('notice' in changed) {
+    setText(byId(NOTICE), changed.notice ?? '');
+    byId(NOTICE).classList.toggle('hidden', changed.notice === null);
+  }
   if ('prog' in changed) drawProg(changed.prog);
   if ('convert' in changed) drawConvert(changed.convert);
   if ('graph' in changed) drawGraph(changed.graph, fieldIsBeingEdited);

@@ -70,7 +70,7 @@ HostReply HostRequestRouter::handle(const HostRequestOrigin& origin, std::string
             return kDone;
         case HostOperation::interfaceEvent:
             if (!eventHandler_) return failure("the interface model is not available");
-            return eventHandler_(args.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+            return eventHandler_(args);
     }
     return failure("operation " + name + " not found");
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "host/PermissionSet.h"
 
 namespace vantrel {
@@ -28,8 +30,8 @@ struct HostReply {
     std::string text;
 };
 
-// Receives the "args" member of an "event" request as JSON text.
-using InterfaceEventHandler = std::function<HostReply(std::string_view argsJson)>;
+// Receives the "args" member of an "event" request, read once with the request.
+using InterfaceEventHandler = std::function<HostReply(const nlohmann::ordered_json& args)>;
 
 // Turns a page message {"op": NAME, "args": {...}} into a checked host operation.
 class HostRequestRouter {

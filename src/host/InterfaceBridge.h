@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,14 +9,13 @@
 #include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
 #include "host/RatesClient.h"
-#include "store/HistoryStore.h"
-#include "ui/CalculatorModel.h"
-#include "ui/SnapshotStream.h"
+#include "ui/InterfaceSession.h"
 
 namespace vantrel {
 
-// Joins the page to the interface model: page events in, updates out, and the model's effects
-// carried out on the window and the network. Everything runs on the main loop's thread.
+// Joins the page to the interface session: page events in, updates out, and the effects the session
+// leaves to the window shell carried out on the window, the clipboard and the network. Everything runs
+// on the main loop's thread.
 //
 // The page first sends {"start": {}} once its layout is complete; the first, full update follows.
 // Every update, whether an event or a currency response caused it, is pushed to the page through
@@ -29,32 +29,33 @@ class InterfaceBridge {
 
     // Before the page starts. Copy and paste reach the desktop's clipboard only once it is given.
     void useClipboard(DesktopClipboard& clipboard) { clipboard_ = &clipboard; }
-    // Before the page starts: what the last run kept is loaded into the model, and "Keep History" stores
-    // in this store from now on. Without one nothing is stored.
-    void keepHistoryIn(HistoryStore& store);
+    // Before the page starts: what the last run kept in the folder is loaded, and "Keep History" stores
+    // there from now on. Without one nothing is stored.
+    void keepHistoryIn(const std::filesystem::path& folder) { session_.keepHistoryIn(folder); }
 
-    // The "event" operation's handler: the event's JSON text in, the update's JSON text out.
+    // The "event" operation's handler: the event as the request carried it in, the update's JSON text out.
     // A paste without a text takes the desktop clipboard's: its update follows once the text has come.
-    HostReply handleEvent(std::string_view eventJson);
+    HostReply handleEvent(const nlohmann::ordered_json& event);
 
     // A key typed before the page has started (the window can take keys before the page listens for
     // them): the model gets it at once, in typing order, and the page's first update shows the outcome.
-    // False once the page has started: from then on the page reports keys itself.
-    bool handleEarlyKey(std::string_view key);
+    // False once the page has started, from then on the page reports keys itself, and for a key the
+    // calculator does not read without a focus (Tab, the arrows), which stays the window's.
+    bool handleEarlyKey(Key key);
 
   private:
-    std::string carryOut(Effects effects);
+    // The window's, the clipboard's and the network's part of the effects, then the page's update.
+    std::string carryOut(const Effects& effects);
+    void carryOutOnHost(const Effects& effects);
     void pasteFromClipboard();
     void onRatesResponse(RatesResponse response);
 
     WindowControls& window_;
     PageSink sendToPage_;
-    CalculatorModel model_;
-    SnapshotStream stream_;
+    InterfaceSession session_;
     RatesClient rates_;
     DesktopClipboard* clipboard_ = nullptr;
-    HistoryStore* store_ = nullptr;
-    std::vector<std::string> storeLines_;  // the store's console lines not yet sent
+    std::vector<std::string> earlyConsole_;  // console lines of keys typed before the page started
     bool started_ = false;
 };
 

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/BuildSettings.h"
-
 namespace vantrel {
 
 namespace {
@@ -163,10 +161,6 @@ struct RatesClient::Impl {
     PendingList pending;
 };
 
-std::string RatesClient::defaultBaseUrl() {
-    return kRatesBaseAddress;
-}
-
 RatesClient::RatesClient() : RatesClient(Options{}) {}
 
 RatesClient::RatesClient(Options options) : impl_(std::make_unique<Impl>()) {
@@ -198,9 +192,7 @@ RatesClient::~RatesClient() {
 }
 
 std::string RatesClient::requestUri() const {
-    std::string base = impl_->options.baseUrl;
-    while (!base.empty() && base.back() == '/') base.pop_back();
-    return base + "/latest?from=USD";
+    return ratesRequestAddress(impl_->options.baseUrl);
 }
 
 void RatesClient::fetchLatest(RatesCallback done) {

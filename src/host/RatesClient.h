@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engines/modes/RatesAddress.h"
 #include "engines/modes/RatesParser.h"
 
 namespace vantrel {
@@ -22,7 +23,7 @@ struct RatesResponse {
 using RatesCallback = std::function<void(RatesResponse)>;
 
 // Asks the exchange-rate service for the latest rates against the US dollar: one HTTPS GET of
-// <base>/latest?from=USD with no headers or body of our own. Runs on the GLib main context that is the
+// ratesRequestAddress(base) with no headers or body of our own. Runs on the GLib main context that is the
 // thread's default when fetchLatest is called; the callback arrives there later, once per request.
 // The body is read as a stream, a chunk per main-loop turn, and given up once its decoded size passes
 // the limit, so neither a huge body nor a compressed one that inflates enormously can hold the loop or
@@ -30,7 +31,7 @@ using RatesCallback = std::function<void(RatesResponse)>;
 class RatesClient {
   public:
     struct Options {
-        std::string baseUrl = defaultBaseUrl();
+        std::string baseUrl = defaultRatesBase();
         std::chrono::milliseconds timeLimit{10'000};  // for the whole exchange, body included
         // Tests only: a PEM file whose certificates are trusted instead of the system's.
         std::string trustedCertificatesFile;
@@ -40,8 +41,6 @@ class RatesClient {
     // Larger bodies are refused by the rates reader anyway; reading stops there.
     static constexpr std::size_t kMaxBodyBytes = RatesParser::kMaxBodyBytes;
     static constexpr std::size_t kReadChunkBytes = 64 * 1024;
-
-    static std::string defaultBaseUrl();
 
     RatesClient();
     explicit RatesClient(Options options);

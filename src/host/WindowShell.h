@@ -9,6 +9,7 @@
 #include "host/AppDescription.h"
 #include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -18,9 +19,9 @@ class ShellServices {
     virtual ~ShellServices() = default;
     // Receives the page's "event" requests; without one they are refused.
     virtual void setInterfaceEventHandler(InterfaceEventHandler handler) = 0;
-    // Receives the keys typed into the window (named as the page names them) before the page reports
-    // keys itself; true takes the key, so the page never sees it as well.
-    virtual void setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) = 0;
+    // Receives the keys typed into the window before the page reports keys itself; true takes the key, so
+    // the page never sees it as well.
+    virtual void setEarlyKeyHandler(std::function<bool(Key key)> handler) = 0;
     // Hands a JSON text to the page's listeners (window.vantrelHost.onMessage).
     virtual void sendToPage(std::string_view json) = 0;
     // The main window, for what the interface asks of it.

@@ -29,23 +29,20 @@ vantrel::RatesClient::Options ratesOptions() {
 
 int main(int argc, char** argv) {
     std::unique_ptr<vantrel::InterfaceBridge> bridge;
-    std::unique_ptr<vantrel::HistoryStore> store;
     vantrel::ShellConfiguration configuration;
     configuration.arguments = vantrel::recognisedArguments(argc, argv);
-    configuration.setupStep = [&bridge, &store](vantrel::ShellServices& shell) {
+    configuration.setupStep = [&bridge](vantrel::ShellServices& shell) {
         bridge = std::make_unique<vantrel::InterfaceBridge>(
             shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); },
             ratesOptions());
         bridge->useClipboard(shell.clipboard());
         // Without a home folder there is nowhere to keep anything: "Keep History" then stores nothing.
         if (auto folder =
-                vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
-            store = std::make_unique<vantrel::HistoryStore>(std::move(*folder));
-            bridge->keepHistoryIn(*store);
-        }
+                vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))
+            bridge->keepHistoryIn(*folder);
         shell.setInterfaceEventHandler(
-            [&bridge](std::string_view event) { return bridge->handleEvent(event); });
-        shell.setEarlyKeyHandler([&bridge](std::string_view key) { return bridge->handleEarlyKey(key); });
+            [&bridge](const nlohmann::ordered_json& event) { return bridge->handleEvent(event); });
+        shell.setEarlyKeyHandler([&bridge](vantrel::Key key) { return bridge->handleEarlyKey(key); });
     };
     return vantrel::runApplication(
         &vantrel::buildAppDescription,

@@ -1,7 +1,12 @@
 #include "store/HistoryStore.h"
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstring>
 #include <exception>
+#include <utility>
 #include <variant>
 
 #include "store/StateFiles.h"
@@ -12,7 +17,44 @@ namespace {
 
 constexpr const char* kPrefix = "History store: ";
 
+// file.corrupt, file.corrupt.1, file.corrupt.2, ...
+std::filesystem::path setAsideName(const std::filesystem::path& file, int number) {
+    return file.string() + ".corrupt" + (number == 0 ? "" : "." + std::to_string(number));
+}
+
+// Renames file to the first set-aside name that is free. The rename itself refuses to replace a file,
+// so an earlier copy is never overwritten, even by another run doing the same at the same moment.
+std::variant<std::filesystem::path, std::string> setAsideWithoutOverwriting(
+    const std::filesystem::path& file) {
+    for (int number = 0; number < 10'000; ++number) {
+        const auto name = setAsideName(file, number);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS)
+            return "cannot rename it: " + std::string(std::strerror(errno));
+        // A file system without the no-replace rename: look first, then rename.
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
+        if (::rename(file.c_str(), name.c_str()) == 0) return name;
+        return "cannot rename it: " + std::string(std::strerror(errno));
+    }
+    return std::string("cannot rename it: too many set-aside copies");
+}
+
 }  // namespace
+
+HistoryStore::~HistoryStore() {
+    if (!removalPending_) return;
+    std::vector<std::string> ignored;  // nobody is left to tell
+    try {
+        removeStored(ignored);
+    } catch (const std::exception&) {
+    }
+}
+
+std::optional<std::string> HistoryStore::takeNotice() {
+    return std::exchange(notice_, std::nullopt);
+}
 
 HistoryStore::HistoryStore(std::filesystem::path folder)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {}
@@ -31,57 +73,77 @@ HistoryStore::Loaded HistoryStore::load() {
     try {
         stateFiles::removeLeftoverTemporaries(folder_, kFileName);
         auto file = stateFiles::readBounded(file_, kMaxFileBytes);
-        if (file.kind == stateFiles::ReadOutcome::Kind::Missing) {
-            keepHistory_ = false;
-            loaded.keepHistory = false;
-            return loaded;
-        }
+        if (file.kind == stateFiles::ReadOutcome::Kind::Missing) return loaded;
         // The file is only ever written while the setting is on, so it stays on even when the file is bad.
-        keepHistory_ = true;
         loaded.keepHistory = true;
         std::string why = file.why;
         if (file.kind == stateFiles::ReadOutcome::Kind::Read) {
-            auto session = keptSessionFormat::read(file.text);
-            if (auto* good = std::get_if<KeptSession>(&session)) {
-                loaded.session = std::move(*good);
-                return loaded;
-            }
-            why = std::get<std::string>(session);
+            auto salvaged = keptSessionFormat::salvage(file.text);
+            loaded.session = std::move(salvaged.session);
+            if (salvaged.why.empty()) return loaded;
+            why = salvaged.why;
         }
-        std::string line = kPrefix + file_.string() + " could not be used (" + why + ")";
-        if (auto failure = stateFiles::setAside(file_))
+        std::string line = kPrefix + file_.string() + " could not be used whole (" + why + ")";
+        const std::string kept = loaded.session.entries.empty()
+                                     ? "starting with an empty history"
+                                     : "starting with the " + std::to_string(loaded.session.entries.size()) +
+                                           " entries it held whole";
+        const std::string recovered = std::to_string(loaded.session.entries.size()) + " entries recovered";
+        const auto setAside = setAsideWithoutOverwriting(file_);
+        if (const auto* failure = std::get_if<std::string>(&setAside)) {
             line += " and could not be set aside (" + *failure + ")";
-        else
-            line += "; it was set aside as " + file_.filename().string() + ".corrupt";
-        loaded.console.push_back(line + "; starting with an empty history");
+            notice_ = "The kept history is damaged (" + why + "); " + recovered;
+        } else {
+            const std::string name = std::get<std::filesystem::path>(setAside).filename().string();
+            line += "; it was set aside as " + name;
+            notice_ =
+                "The kept history was damaged (" + why + "); " + recovered + ", the file kept as " + name;
+        }
+        loaded.console.push_back(line + "; " + kept);
+        // What was recovered is kept at once, so that it and the setting outlast this run.
+        if (!loaded.session.entries.empty() || loaded.session.memory) {
+            auto lines = keep(loaded.session);
+            loaded.console.insert(loaded.console.end(), lines.begin(), lines.end());
+        }
     } catch (const std::exception& e) {
         loaded.console.push_back(kPrefix + std::string("loading failed: ") + e.what());
     }
     return loaded;
 }
 
-std::vector<std::string> HistoryStore::setKeepHistory(bool on, const KeptSession& session) {
-    if (on) {
-        keepHistory_ = true;
-        return save(session);
-    }
-    keepHistory_ = false;
+std::vector<std::string> HistoryStore::forget() {
     failingToWrite_ = false;
     std::vector<std::string> console;
+    removalPending_ = !removeStored(console);
+    if (removalPending_)
+        notice_ = "The kept history in " + folder_.string() +
+                  " could not be deleted; Keep History is off for this run and it will be tried again";
+    return console;
+}
+
+bool HistoryStore::removeStored(std::vector<std::string>& console) {
+    const std::size_t before = console.size();
     try {
-        for (const auto& stored : {file_, std::filesystem::path(file_.string() + ".corrupt")})
-            if (auto failure = stateFiles::remove(stored)) console.push_back(kPrefix + *failure);
+        std::vector<std::filesystem::path> stored{file_};
+        std::error_code error;
+        const auto exists = [&](const std::filesystem::path& path) {
+            return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+        };
+        for (int number = 0; exists(setAsideName(file_, number)); ++number)
+            stored.push_back(setAsideName(file_, number));
+        for (const auto& path : stored)
+            if (auto failure = stateFiles::remove(path)) console.push_back(kPrefix + *failure);
         stateFiles::removeLeftoverTemporaries(folder_, kFileName);
         ::rmdir(
             folder_.c_str());  // only an empty folder: it may hold other things, or not be a folder at all
     } catch (const std::exception& e) {
         console.push_back(kPrefix + std::string("deleting failed: ") + e.what());
     }
-    return console;
+    return console.size() == before;
 }
 
-std::vector<std::string> HistoryStore::save(const KeptSession& session) {
-    if (!keepHistory_) return {};
+std::vector<std::string> HistoryStore::keep(const KeptSession& session) {
+    removalPending_ = false;  // switched on again: the file is written anew, nothing is left to delete
     try {
         const std::string text = keptSessionFormat::write(session, kMaxFileBytes);
         if (auto failure = stateFiles::writeAtomically(folder_, kFileName, text))
@@ -96,12 +158,8 @@ std::vector<std::string> HistoryStore::save(const KeptSession& session) {
 std::vector<std::string> HistoryStore::writeFailed(const std::string& why) {
     if (failingToWrite_) return {};
     failingToWrite_ = true;
+    notice_ = "History cannot be kept in " + folder_.string() + " (" + why + ")";
     return {kPrefix + why + "; the history is not being kept"};
-}
-
-std::vector<std::string> HistoryStore::apply(bool keepHistory, const KeptSession& session) {
-    if (keepHistory != keepHistory_) return setKeepHistory(keepHistory, session);
-    return save(session);
 }
 
 }  // namespace vantrel

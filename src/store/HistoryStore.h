@@ -15,10 +15,12 @@ namespace vantrel {
 // it carries the setting too: off at the first start, nothing stored while off, and switching off deletes
 // what was stored. Every write replaces the whole file atomically (see stateFiles::writeAtomically).
 //
-// Nothing in the folder can stop the calculator: a file that cannot be read or understood is set aside as
-// history.json.corrupt and the run starts with an empty history, the setting still on; a folder that
-// cannot be written leaves the calculator going. Each such event gives a line for the diagnostic console,
-// returned as a value: the store prints nothing itself.
+// Nothing in the folder can stop the calculator: a file that cannot be read or understood is set aside
+// under a name no earlier copy holds (history.json.corrupt, then .corrupt.1, .corrupt.2, ...) and the run
+// starts with the entries it still held whole, the setting still on; a folder that cannot be written
+// leaves the calculator going. Each such event gives a line for the diagnostic console, returned as a
+// value, and a one-line notice for the person at the window (takeNotice): the store prints nothing itself.
+// The setting itself is the interface's: the store keeps or forgets as it is told, and holds no copy of it.
 class HistoryStore {
   public:
     static constexpr std::size_t kMaxFileBytes = 8 << 20;
@@ -38,25 +40,31 @@ class HistoryStore {
     // Once at start: the setting and, while it is on, what the last run kept.
     Loaded load();
 
-    bool keepHistory() const { return keepHistory_; }
-    // Switching on stores the session at once; switching off deletes everything stored.
-    std::vector<std::string> setKeepHistory(bool on, const KeptSession& session);
-    // After every change of the history or the memory; does nothing while the setting is off.
-    std::vector<std::string> save(const KeptSession& session);
-
-    // The interface's request: a change of the setting switches it (storing or deleting), otherwise the
-    // session is saved.
-    std::vector<std::string> apply(bool keepHistory, const KeptSession& session);
+    // The setting is on: the session replaces whatever is stored (the first keep writes the file).
+    std::vector<std::string> keep(const KeptSession& session);
+    // The setting went off: everything stored is deleted.
+    std::vector<std::string> forget();
 
     const std::filesystem::path& file() const { return file_; }
 
+    // The message for the window about the last load or request, once; nothing when all went well.
+    std::optional<std::string> takeNotice();
+
+    // A removal that failed when the setting went off is tried again at the end of the run.
+    ~HistoryStore();
+    HistoryStore(const HistoryStore&) = delete;
+    HistoryStore& operator=(const HistoryStore&) = delete;
+
   private:
     std::vector<std::string> writeFailed(const std::string& why);
+    // Removes the file and every set-aside copy; false (with the lines) where something stayed.
+    bool removeStored(std::vector<std::string>& console);
 
     std::filesystem::path folder_;
     std::filesystem::path file_;
-    bool keepHistory_ = false;
     bool failingToWrite_ = false;  // reported once, not at every change
+    bool removalPending_ = false;  // the setting is off but what was stored could not all be removed
+    std::optional<std::string> notice_;
 };
 
 }  // namespace vantrel

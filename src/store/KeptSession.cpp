@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "engines/json/JsonDepth.h"
+#include "engines/text/HistoryTexts.h"
 
 namespace vantrel::keptSessionFormat {
 
@@ -14,13 +17,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kFormat = "vantrel-calc history";
 constexpr int kVersion = 1;
 constexpr int kMaxNesting = 8;  // the format nests two deep
-
-// The texts the history logs: "left = result" with something on the left, or a graph entry.
-bool isHistoryText(const std::string& text) {
-    if (text.starts_with("P: ")) return true;
-    const std::size_t equals = text.find('=');
-    return equals != std::string::npos && text.find_first_not_of(" \t") < equals;
-}
 
 std::string dumped(const Json& value) {
     // An entry is UTF-8 from the page; should one not be, it is written with U+FFFD rather than lost.
@@ -82,6 +78,86 @@ std::variant<KeptSession, std::string> read(std::string_view text) {
         if (session.entries.size() < kMaxEntries) session.entries.push_back(entry.get<std::string>());
     }
     return session;
+}
+
+namespace {
+
+bool isOurFormat(const Json& json) {
+    if (!json.is_object()) return false;
+    const auto format = json.find("format");
+    const auto version = json.find("version");
+    return format != json.end() && format->is_string() && format->get_ref<const std::string&>() == kFormat &&
+           version != json.end() && version->is_number_integer() && *version == kVersion;
+}
+
+// Only the bad elements go.
+void keepGood(const Json& entry, KeptSession& session) {
+    if (entry.is_string() && isHistoryText(entry.get_ref<const std::string&>()) &&
+        session.entries.size() < kMaxEntries)
+        session.entries.push_back(entry.get<std::string>());
+}
+
+// The JSON value starting at pos (a string or a number), and where it ends; nothing where none is whole.
+std::optional<std::pair<Json, std::size_t>> valueAt(std::string_view text, std::size_t pos) {
+    std::size_t end = pos;
+    if (pos < text.size() && text[pos] == '"') {
+        for (++end; end < text.size() && text[end] != '"'; ++end)
+            if (text[end] == '\\') ++end;
+        if (end >= text.size()) return std::nullopt;
+        ++end;
+    } else {
+        end = text.find_first_of(",}\n", pos);
+        if (end == std::string_view::npos) return std::nullopt;
+    }
+    Json value = Json::parse(text.substr(pos, end - pos), nullptr, false);
+    if (value.is_discarded()) return std::nullopt;
+    return std::pair{std::move(value), end};
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && std::string_view(" \t\r\n").find(text[pos]) != std::string_view::npos) ++pos;
+    return pos;
+}
+
+// A file this program wrote and something cut short: its lines are read as far as they are whole.
+Salvaged salvageCut(std::string_view text, std::string why) {
+    Salvaged out{{}, std::move(why)};
+    if (text.find(R"("format": "vantrel-calc history")") == std::string_view::npos) return out;
+    if (const std::size_t memory = text.find(R"("memory": )"); memory != std::string_view::npos)
+        if (auto value = valueAt(text, memory + 10);
+            value && value->first.is_number() && std::isfinite(value->first.get<double>()))
+            out.session.memory = value->first.get<double>();
+    const std::size_t entries = text.find(R"("entries": [)");
+    if (entries == std::string_view::npos) return out;
+    for (std::size_t pos = skipBlanks(text, entries + 12); pos < text.size() && text[pos] == '"';) {
+        auto value = valueAt(text, pos);
+        if (!value) break;
+        keepGood(value->first, out.session);
+        pos = skipBlanks(text, value->second);
+        if (pos >= text.size() || text[pos] != ',') break;
+        pos = skipBlanks(text, pos + 1);
+    }
+    return out;
+}
+
+}  // namespace
+
+Salvaged salvage(std::string_view text) {
+    auto whole = read(text);
+    if (auto* good = std::get_if<KeptSession>(&whole)) return {std::move(*good), {}};
+    std::string why = std::get<std::string>(whole);
+    if (jsonNestingExceeds(text, kMaxNesting)) return {{}, std::move(why)};
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded()) return salvageCut(text, std::move(why));
+    Salvaged out{{}, std::move(why)};
+    if (!isOurFormat(json)) return out;
+    const auto memory = json.find("memory");
+    if (memory != json.end() && memory->is_number() && std::isfinite(memory->get<double>()))
+        out.session.memory = memory->get<double>();
+    const auto entries = json.find("entries");
+    if (entries == json.end() || !entries->is_array()) return out;
+    for (const auto& entry : *entries) keepGood(entry, out.session);
+    return out;
 }
 
 }  // namespace vantrel::keptSessionFormat

@@ -31,6 +31,16 @@ std::string write(const KeptSession& session, std::size_t maxBytes);
 // entries the newest are kept.
 std::variant<KeptSession, std::string> read(std::string_view text);
 
+// What a damaged file still holds: every entry that is a history text and the memory when it is a
+// finite number. Of a file cut short (or with bytes that are no JSON after a point) the entries before
+// the damage are kept; of valid JSON with bad elements, the other elements. why is empty only for a file
+// read() takes whole.
+struct Salvaged {
+    KeptSession session;
+    std::string why;
+};
+Salvaged salvage(std::string_view text);
+
 }  // namespace keptSessionFormat
 
 }  // namespace vantrel

@@ -2,17 +2,40 @@
 
 #include <algorithm>
 
+#include "ui/Overloaded.h"
+
 namespace vantrel {
 
 namespace {
 
 constexpr std::string_view kHexKeys[] = {"0", "1",  "2", "3", "4", "5", "6", "7", "8",
                                          "9", "00", "A", "B", "C", "D", "E", "F", "FF"};
-constexpr std::string_view kCharModes[] = {"ascii", "unicode"};
-constexpr std::string_view kFlipSizes[] = {"8", "16"};
-constexpr std::string_view kProgFunctions[] = {"nor", "not", "shl", "shr", "neg", "rol", "ror"};
-constexpr std::string_view kMemoryKeys[] = {"clear", "add", "subtract", "recall"};
-constexpr std::string_view kFormulaIndexes[] = {"0", "1", "2"};
+
+// A named value's texts, and what each reads as.
+template <typename T, std::size_t N>
+struct Names {
+    std::array<std::string_view, N> texts;
+    std::array<T, N> values;
+
+    std::optional<T> read(std::string_view text) const {
+        const auto it = std::find(texts.begin(), texts.end(), text);
+        if (it == texts.end()) return std::nullopt;
+        return values[static_cast<std::size_t>(it - texts.begin())];
+    }
+    std::string_view text(T value) const {
+        return texts[static_cast<std::size_t>(std::find(values.begin(), values.end(), value) - values.begin())];
+    }
+};
+
+constexpr Names<CharMode, 2> kCharModes{{"ascii", "unicode"}, {CharMode::Ascii, CharMode::Unicode}};
+constexpr Names<FlipSize, 2> kFlipSizes{{"8", "16"}, {FlipSize::Byte, FlipSize::Word}};
+constexpr Names<ProgFunction, 7> kProgFunctions{
+    {"nor", "not", "shl", "shr", "neg", "rol", "ror"},
+    {ProgFunction::Nor, ProgFunction::Not, ProgFunction::Shl, ProgFunction::Shr, ProgFunction::Neg,
+     ProgFunction::Rol, ProgFunction::Ror}};
+constexpr Names<MemoryKey, 4> kMemoryKeys{{"clear", "add", "subtract", "recall"},
+                                          {MemoryKey::Clear, MemoryKey::Add, MemoryKey::Subtract, MemoryKey::Recall}};
+constexpr Names<FormulaIndex, 3> kFormulas{{"0", "1", "2"}, {FormulaIndex{0}, FormulaIndex{1}, FormulaIndex{2}}};
 
 using enum ActionName;
 constexpr auto kEvery = ModeSet::every();
@@ -39,14 +62,14 @@ constexpr std::array<ActionRow, 34> kTable{{
     {Calculate, "calculate", ValueType::None, {}, kArithmetic, true},
     {PlotGraph, "plotGraph", ValueType::None, {}, {Mode::Graphing}, true},
     {SetBase, "setBase", ValueType::Base, {}, kProgrammer, true},
-    {SetCharMode, "setCharMode", ValueType::Choice, kCharModes, kProgrammer, true},
+    {SetCharMode, "setCharMode", ValueType::CharMode, kCharModes.texts, kProgrammer, true},
     {ToggleBinary, "toggleBinary", ValueType::None, {}, kProgrammer, false},  // the engine redraws itself
-    {FlipBytes, "flipBytes", ValueType::Choice, kFlipSizes, kProgrammer, true},
-    {ProgFunc, "progFunc", ValueType::Choice, kProgFunctions, kProgrammer, true},
+    {FlipBytes, "flipBytes", ValueType::FlipSize, kFlipSizes.texts, kProgrammer, true},
+    {ProgFunc, "progFunc", ValueType::ProgFunction, kProgFunctions.texts, kProgrammer, true},
     {CalculateProg, "calculateProg", ValueType::None, {}, kProgrammer, true},
     {ToggleBit, "toggleBit", ValueType::Bit, {}, kProgrammer, true},
     {SwapUnits, "swapUnits", ValueType::None, {}, {Mode::Convert}, false},  // the converter redraws itself
-    {Memory, "memory", ValueType::Choice, kMemoryKeys, kScientific, true},
+    {Memory, "memory", ValueType::MemoryKey, kMemoryKeys.texts, kScientific, true},
     {ToggleSecond, "toggleSecond", ValueType::None, {}, kScientific, false},
     {ToggleAngleUnit, "toggleAngleUnit", ValueType::None, {}, kScientific, false},
     {RootOf, "rootOf", ValueType::None, {}, kScientific, true},
@@ -54,8 +77,8 @@ constexpr std::array<ActionRow, 34> kTable{{
     // The interface's own again: a main-menu item.
     {ToggleKeepHistory, "toggleKeepHistory", ValueType::None, {}, kEvery, false},
     // The graph's further formulas and its view; the graph redraws itself.
-    {AddFormula, "addFormula", ValueType::Choice, kFormulaIndexes, {Mode::Graphing}, false},
-    {RemoveFormula, "removeFormula", ValueType::Choice, kFormulaIndexes, {Mode::Graphing}, false},
+    {AddFormula, "addFormula", ValueType::Formula, kFormulas.texts, {Mode::Graphing}, false},
+    {RemoveFormula, "removeFormula", ValueType::Formula, kFormulas.texts, {Mode::Graphing}, false},
     {ZoomIn, "zoomIn", ValueType::None, {}, {Mode::Graphing}, false},
     {ZoomOut, "zoomOut", ValueType::None, {}, {Mode::Graphing}, false},
     {ResetView, "resetView", ValueType::None, {}, {Mode::Graphing}, false},
@@ -80,10 +103,18 @@ std::optional<int> baseFromText(std::string_view text) {
 }
 
 // "0" to "63", written as the readout numbers its cells: no sign, no leading zero.
-bool isBitNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0')) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
-    return std::stoi(std::string(text)) < 64;
+std::optional<BitIndex> bitFromText(std::string_view text) {
+    if (text.empty() || text.size() > 2 || (text.size() == 2 && text[0] == '0')) return std::nullopt;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return std::nullopt;
+    const int number = std::stoi(std::string(text));
+    if (number >= 64) return std::nullopt;
+    return BitIndex{number};
+}
+
+template <typename T>
+std::optional<Action::Value> valueOf(const std::optional<T>& typed) {
+    if (!typed) return std::nullopt;
+    return Action::Value(*typed);
 }
 
 std::optional<Action::Value> readValue(const ActionRow& row, const std::string& text) {
@@ -97,14 +128,21 @@ std::optional<Action::Value> readValue(const ActionRow& row, const std::string& 
                 return std::nullopt;
             return text;
         case ValueType::Mode:
-            if (const auto mode = modeFromName(text)) return *mode;
-            return std::nullopt;
+            return valueOf(modeFromName(text));
         case ValueType::Base:
-            if (const auto base = baseFromText(text)) return *base;
-            return std::nullopt;
+            return valueOf(baseFromText(text));
         case ValueType::Bit:
-            if (isBitNumber(text)) return text;
-            return std::nullopt;
+            return valueOf(bitFromText(text));
+        case ValueType::CharMode:
+            return valueOf(kCharModes.read(text));
+        case ValueType::FlipSize:
+            return valueOf(kFlipSizes.read(text));
+        case ValueType::ProgFunction:
+            return valueOf(kProgFunctions.read(text));
+        case ValueType::MemoryKey:
+            return valueOf(kMemoryKeys.read(text));
+        case ValueType::Formula:
+            return valueOf(kFormulas.read(text));
     }
     return std::nullopt;
 }
@@ -135,11 +173,24 @@ std::variant<Action, RefusedAction> readAction(std::string_view name,
 }
 
 std::string describeAction(const Action& action) {
-    std::string text(actionRow(action.name).wireName);
-    if (const auto* t = std::get_if<std::string>(&action.value)) text += " " + quoted(*t);
-    if (const auto* m = std::get_if<Mode>(&action.value)) text += " " + quoted(modeName(*m));
-    if (const auto* b = std::get_if<int>(&action.value)) text += " " + quoted(std::to_string(*b));
-    return text;
+    const std::string name(actionRow(action.name).wireName);
+    const std::optional<std::string> value = std::visit(
+        Overloaded{
+            [](std::monostate) -> std::optional<std::string> { return std::nullopt; },
+            [](const std::string& text) -> std::optional<std::string> { return text; },
+            [](Mode mode) -> std::optional<std::string> { return std::string(modeName(mode)); },
+            [](int base) -> std::optional<std::string> { return std::to_string(base); },
+            [](BitIndex bit) -> std::optional<std::string> { return std::to_string(bit.number); },
+            [](CharMode mode) -> std::optional<std::string> { return std::string(kCharModes.text(mode)); },
+            [](FlipSize size) -> std::optional<std::string> { return std::string(kFlipSizes.text(size)); },
+            [](ProgFunction function) -> std::optional<std::string> {
+                return std::string(kProgFunctions.text(function));
+            },
+            [](MemoryKey key) -> std::optional<std::string> { return std::string(kMemoryKeys.text(key)); },
+            [](FormulaIndex formula) -> std::optional<std::string> { return std::string(kFormulas.text(formula)); },
+        },
+        action.value);
+    return value ? name + " " + quoted(*value) : name;
 }
 
 }  // namespace vantrel

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <variant>
 
+#include "engines/modes/GraphView.h"
+#include "engines/modes/MathEngine.h"
+#include "engines/modes/ProgEngine.h"
 #include "engines/modes/state.h"
 
 namespace vantrel {
@@ -53,12 +56,17 @@ enum class ActionName : std::uint8_t {
 
 // What an action's value may be. On the wire a value is always text (or absent).
 enum class ValueType : std::uint8_t {
-    None,    // no value
-    Text,    // any text: what "append" adds, the template "sciFunc" fills
-    Choice,  // one of the texts listed in the action's row
-    Mode,    // a mode name: "basic", "scientific", "programmer", "graphing", "convert"
-    Base,    // "8", "10" or "16"
-    Bit,     // a bit number of the 64-bit readout, "0" to "63", kept as text
+    None,          // no value
+    Text,          // any text: what "append" adds, the template "sciFunc" fills
+    Choice,        // one of the texts listed in the action's row, kept as text (the hex keys)
+    Mode,          // a mode name: "basic", "scientific", "programmer", "graphing", "convert"
+    Base,          // "8", "10" or "16", read as the number
+    Bit,           // a bit number of the 64-bit readout, "0" to "63", read as a BitIndex
+    CharMode,      // the character readout's buttons: "ascii", "unicode"
+    FlipSize,      // "8", "16"
+    ProgFunction,  // "nor", "not", "shl", "shr", "neg", "rol", "ror"
+    MemoryKey,     // "clear", "add", "subtract", "recall"
+    Formula,       // the graph's formula "0", "1" or "2", read as a FormulaIndex
 };
 
 // A set of modes, as a bit mask over Mode.
@@ -83,7 +91,7 @@ struct ActionRow {
     ActionName name;
     std::string_view wireName;  // as the page's data-action attributes spell it
     ValueType valueType;
-    std::span<const std::string_view> choices;  // ValueType::Choice only
+    std::span<const std::string_view> choices;  // the texts a Choice or a named value may be
     ModeSet producedIn;      // the modes in which a visible key or a keyboard key produces it
     bool refreshesDisplays;  // the displays are redrawn after it (a refused appendHex excepted)
 };
@@ -94,7 +102,9 @@ const ActionRow& actionRow(ActionName name);
 
 // An action as the router receives it: its value already read into its type.
 struct Action {
-    using Value = std::variant<std::monostate, std::string, Mode, int>;  // none, text or choice, mode, base
+    // none, text or choice, mode, base, and the named values
+    using Value = std::variant<std::monostate, std::string, Mode, int, BitIndex, CharMode, FlipSize, ProgFunction,
+                               MemoryKey, FormulaIndex>;
 
     ActionName name = ActionName::ClearAll;
     Value value;
@@ -102,6 +112,10 @@ struct Action {
     const std::string& text() const { return std::get<std::string>(value); }
     Mode mode() const { return std::get<Mode>(value); }
     int base() const { return std::get<int>(value); }
+    template <typename T>
+    T as() const {
+        return std::get<T>(value);
+    }
 
     friend bool operator==(const Action&, const Action&) = default;
 };

@@ -1,11 +1,11 @@
 #include "ui/CalculatorModel.h"
 
-#include <algorithm>
 #include <utility>
 
+#include "engines/modes/PasteText.h"
 #include "engines/text/EntryText.h"
 #include "engines/text/HistoryTexts.h"
-#include "engines/text/PasteText.h"
+#include "engines/modes/RestoreTarget.h"
 #include "store/CalculatorSession.h"
 #include "ui/GraphKeys.h"
 #include "ui/GraphPointerInput.h"
@@ -41,6 +41,7 @@ void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) 
 
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
+    if (clearsNotice(event)) notice_.reset();
     std::visit(Overloaded{
                    // The pointer elsewhere ends the keyboard's way through the History list.
                    [this](const ActionClick& e) {
@@ -56,7 +57,7 @@ Effects CalculatorModel::handle(const Event& event) {
                        onSelectClick(e);
                    },
                    [this](const HistoryClick& e) {
-                       history_.select(e.index);
+                       selectOrUnselect(e.index);
                        moveHistoryHighlightTo(e.index);
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
@@ -98,7 +99,11 @@ void CalculatorModel::onActionClick(const ActionClick& click) {
     if (isDisabledKey(action)) return;
     // Keys are buttons: pressing one takes the keyboard focus away from the graphing fields.
     graph_.blurField();
-    if (!click.inHistory) convert_.closeMenus();
+    if (!click.inHistory) {
+        convert_.closeMenus();
+        closeMainMenuUnlessItsOwn(action.name);
+        history_.unselect();  // a key outside the panel is a newer act than the selection
+    }
     runAction(action);
 }
 
@@ -140,8 +145,7 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
     }
     if (key.onGraph) {
         graph_.blurField();
-        const auto& graphKeys = graphFocusKeys();
-        pending_.withheld = std::find(graphKeys.begin(), graphKeys.end(), key.key) != graphKeys.end();
+        pending_.withheld = graphTakes(key.key);
         if (const auto move = graphKeyMove(key.key, key.shift, graph_.tracing(), graph_.typingJump())) {
             applyGraphKeyMove(graph_, *move);
             return;
@@ -153,7 +157,13 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
     const bool focused = key.focus.has_value();
     pending_.withheld = pending_.withheld || isWithheld(key.key, focused);
-    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) runAction(*action);
+    if (key.key == Key(NamedKey::Escape) && closeOpenMenus()) return;
+    if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
+    if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) {
+        // A calculator key is a newer act than the selection; Tab and the like only move the focus.
+        history_.unselect();
+        runAction(*action);
+    }
 }
 
 void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
@@ -164,17 +174,16 @@ void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
 }
 
 std::optional<std::string> CalculatorModel::copiedText() const {
-    if (const auto index = history_.selectedIndex()) return history_.entries()[*index].shown;
+    const auto index = history_.selectedIndex();
+    if (index && historyOpen_) return history_.entries()[*index].shown;
     switch (state_.mode) {
         case Mode::Graphing: {
             const auto& trace = graph_.view().traceReadout;
             if (!trace) return std::nullopt;
             return "(" + trace->x + ", " + trace->y + ")";
         }
-        case Mode::Convert: {
-            const std::string& out = convert_.view().outText;  // "12.5 FT"
-            return out.substr(0, out.rfind(' '));
-        }
+        case Mode::Convert:
+            return convert_.view().result;
         case Mode::Basic:
         case Mode::Scientific:
         case Mode::Programmer:
@@ -184,12 +193,17 @@ std::optional<std::string> CalculatorModel::copiedText() const {
 }
 
 void CalculatorModel::onPaste(const std::string& text) {
-    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base);
+    const PasteOutcome outcome = readPaste(text, state_.mode, state_.base, state_.angleUnit);
     if (!outcome.accepted()) {
         diagnostics_.write(outcome.refusal);
+        notice_ = outcome.refusal;
         return;
     }
+    history_.unselect();
     const bool graphing = state_.mode == Mode::Graphing;
+    if (!graphing && !MathEngine::continuesEntry(outcome.keys.front())) math_.startNewValue();
+    // A pasted formula is a whole formula: it replaces the one the keypad types into.
+    if (graphing && !graph_.view().focused) graph_.setFieldText(graph_.view().lastFocused, "");
     for (const std::string& key : outcome.keys) {
         if (graphing)
             graph_.append(key);
@@ -261,10 +275,12 @@ void CalculatorModel::runAction(const Action& action) {
             math_.sciFunc(action.text());
             break;
         case ActionName::Calculate:
-            if (state_.mode == Mode::Convert)
+            if (state_.mode == Mode::Convert) {
                 convert_.commit();
-            else
+                math_.markShownValue();
+            } else {
                 math_.calculate();
+            }
             break;
         case ActionName::PlotGraph:
             graph_.commit();
@@ -273,28 +289,29 @@ void CalculatorModel::runAction(const Action& action) {
             prog_.setBase(action.base());
             break;
         case ActionName::SetCharMode:
-            prog_.setCharMode(action.text());
+            prog_.setCharMode(action.as<CharMode>());
             break;
         case ActionName::ToggleBinary:
             prog_.toggleBinary();
             break;
         case ActionName::FlipBytes:
-            prog_.flipBytes(action.text());
+            prog_.flipBytes(action.as<FlipSize>());
             break;
         case ActionName::ProgFunc:
-            prog_.progFunc(action.text());
+            prog_.progFunc(action.as<ProgFunction>());
             break;
         case ActionName::CalculateProg:
             prog_.calculate();
+            math_.markShownValue();
             break;
         case ActionName::ToggleBit:
-            prog_.toggleBit(action.text());
+            prog_.toggleBit(action.as<BitIndex>());
             break;
         case ActionName::SwapUnits:
             convert_.swap();
             break;
         case ActionName::Memory:
-            runMemoryKey(action.text());
+            runMemoryKey(action.as<MemoryKey>());
             break;
         case ActionName::ToggleSecond:
             math_.toggleSecond();
@@ -313,11 +330,11 @@ void CalculatorModel::runAction(const Action& action) {
             menuOpen_ = false;
             break;
         case ActionName::AddFormula:
-            graph_.addFormula(std::stoi(action.text()));
+            graph_.addFormula(action.as<FormulaIndex>().number);
             resizeWindowIfChanged();
             break;
         case ActionName::RemoveFormula:
-            graph_.removeFormula(std::stoi(action.text()));
+            graph_.removeFormula(action.as<FormulaIndex>().number);
             resizeWindowIfChanged();
             break;
         case ActionName::ZoomIn:
@@ -333,22 +350,31 @@ void CalculatorModel::runAction(const Action& action) {
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
 
-void CalculatorModel::runMemoryKey(const std::string& key) {
-    if (key == "clear")
-        math_.memoryClear();
-    else if (key == "add")
-        math_.memoryAdd();
-    else if (key == "subtract")
-        math_.memorySubtract();
-    else
-        math_.memoryRecall();
+void CalculatorModel::runMemoryKey(MemoryKey key) {
+    switch (key) {
+        case MemoryKey::Clear:
+            math_.memoryClear();
+            break;
+        case MemoryKey::Add:
+            math_.memoryAdd();
+            break;
+        case MemoryKey::Subtract:
+            math_.memorySubtract();
+            break;
+        case MemoryKey::Recall:
+            math_.memoryRecall();
+            break;
+    }
 }
 
 void CalculatorModel::toggleKeepHistory() {
     keepHistory_ = !keepHistory_;
     lastKept_ = keepHistory_ ? keptSessionOf(history_, state_) : KeptSession{};
     lastKeptRevision_ = history_.revision();
-    pending_.store = StoreRequest{keepHistory_, lastKept_};
+    if (keepHistory_)
+        pending_.store = KeepSession{lastKept_};
+    else
+        pending_.store = ForgetSession{};
 }
 
 void CalculatorModel::storeWhenChanged() {
@@ -359,7 +385,7 @@ void CalculatorModel::storeWhenChanged() {
     KeptSession now = keptSessionOf(history_, state_);
     if (now == lastKept_) return;
     lastKept_ = std::move(now);
-    pending_.store = StoreRequest{true, lastKept_};
+    pending_.store = KeepSession{lastKept_};
 }
 
 void CalculatorModel::setMode(Mode mode) {
@@ -368,7 +394,7 @@ void CalculatorModel::setMode(Mode mode) {
     switch (mode) {
         case Mode::Programmer:
             prog_.setBase(10);
-            prog_.setCharMode("none");
+            prog_.setCharMode(CharMode::None);
             prog_.applyBinaryVisibility();
             break;
         case Mode::Convert:
@@ -386,6 +412,7 @@ void CalculatorModel::setMode(Mode mode) {
 
 void CalculatorModel::toggleHistory() {
     historyOpen_ = !historyOpen_;
+    if (!historyOpen_) history_.unselect();  // a selection no one sees must not decide a copy
     resizeWindow();
 }
 
@@ -407,9 +434,11 @@ void CalculatorModel::restoreHistory() {
         state_.mode = Mode::Graphing;
         graph_.plot();
     } else if (plan.kind == RestorePlan::Kind::Entry) {
-        if (plan.namesUnit) state_.mode = Mode::Convert;
+        state_.mode = restoreMode(plan, state_.mode);
+        if (state_.mode == Mode::Convert) restoreConversionUnits(*raw);
         std::string entry = state_.mode == Mode::Convert ? convertEntryFrom(plan.leftSide) : plan.leftSide;
         state_.input = entry.empty() ? "0" : std::move(entry);
+        math_.markShownValue();
     } else {
         return;
     }

@@ -32,6 +32,10 @@ class CalculatorModel {
     // Before start: what "Keep History" kept from the last run, with the setting as stored.
     void restoreKept(bool keepHistory, const KeptSession& session);
     Effects handle(const Event& event);
+    // A one-line message for the person at the window (the kept history could not be read or written, a
+    // paste was refused); the next action clears it.
+    void showNotice(std::string text) { notice_ = std::move(text); }
+    const std::optional<std::string>& notice() const { return notice_; }
 
     const State& state() const { return state_; }
     const HistoryList& history() const { return history_; }
@@ -59,7 +63,7 @@ class CalculatorModel {
     void onKeyPress(const KeyPress& key);
     // A key on the drop-down holding the focus: true when the drop-down took it
     // (CalculatorModelDropDowns.cpp).
-    bool onDropDownKey(const std::string& key, DropDown dropDown);
+    bool onDropDownKey(Key key, DropDown dropDown);
     void stepMainMenu(const DropDownStep& step);
     void stepSelect(SelectBox box, const DropDownStep& step);
     // The values of a select box's items, in menu order: category keys or unit codes.
@@ -68,8 +72,8 @@ class CalculatorModel {
     void forgetClosedHighlights();
     // A key on a title-bar box, the History panel's close box or the History list: true when the control
     // took it (CalculatorModelControls.cpp).
-    bool onControlKey(const std::string& key, Control control);
-    bool onHistoryListKey(const std::string& key);
+    bool onControlKey(Key key, Control control);
+    bool onHistoryListKey(Key key);
     // A click on an entry while the keyboard moves through the list takes the highlight along.
     void moveHistoryHighlightTo(std::size_t index);
     void onRatesOutcome(const RatesOutcome& outcome);
@@ -77,15 +81,24 @@ class CalculatorModel {
     // else the main display's. Graphing mode shows no main display: there a copy takes nothing.
     std::optional<std::string> copiedText() const;
     void onPaste(const std::string& text);
+    // CalculatorModelMenusAndSelection.cpp: a menu left open, or a History selection no longer the
+    // person's latest act, must not decide what the next key or copy does.
+    bool closeOpenMenus();
+    void closeMainMenuUnlessItsOwn(ActionName action);
+    void selectOrUnselect(std::size_t index);
+    static bool clearsNotice(const Event& event);
 
     void runAction(const Action& action);
     void setMode(Mode mode);
     void toggleHistory();
     void restoreHistory();
+    // A converter entry's units, where a category other than the currencies (which wait for fresh rates)
+    // holds both: the current category first (CalculatorModelRestore.cpp).
+    void restoreConversionUnits(std::string_view raw);
     void resizeWindow();
     void resizeWindowIfChanged();
     void updateAllDisplays();
-    void runMemoryKey(const std::string& key);
+    void runMemoryKey(MemoryKey key);
     void toggleKeepHistory();
     // While "Keep History" is on: asks the host to store the session when the entries or memory changed.
     void storeWhenChanged();
@@ -109,6 +122,7 @@ class CalculatorModel {
     Effects pending_;  // collects the effects of the event being handled
     bool started_ = false;
     bool keepHistory_ = false;
+    std::optional<std::string> notice_;
     KeptSession lastKept_;  // what the host was last asked to store
     std::uint64_t lastKeptRevision_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "ui/CalculatorModel.h"
 #include "ui/HistoryListKeys.h"
+#include "ui/KeyTable.h"
 
 namespace vantrel {
 
@@ -26,15 +27,15 @@ ActionClick clickOf(Control box) {
 
 }  // namespace
 
-bool CalculatorModel::onControlKey(const std::string& key, Control control) {
+bool CalculatorModel::onControlKey(Key key, Control control) {
     if (control == Control::HistoryList) return onHistoryListKey(key);
-    if (key != "Enter" && key != " ") return false;
+    if (!pressesBox(key)) return false;
     onActionClick(clickOf(control));
-    pending_.withheld = true;
+    pending_.withheld = withholdsTakenKey(key);
     return true;
 }
 
-bool CalculatorModel::onHistoryListKey(const std::string& key) {
+bool CalculatorModel::onHistoryListKey(Key key) {
     // The list answers the keyboard only while it is shown.
     if (!historyOpen_) return false;
     const auto step = historyListKey(key, {historyHighlight(), history_.selectedIndex(), history_.size()});
@@ -59,7 +60,7 @@ bool CalculatorModel::onHistoryListKey(const std::string& key) {
         case Kind::Stay:
             break;
     }
-    pending_.withheld = key != "Tab";  // Tab moves the focus on
+    pending_.withheld = withholdsTakenKey(key);
     return true;
 }
 

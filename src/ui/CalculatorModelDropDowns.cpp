@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/CalculatorModel.h"
+#include "ui/KeyTable.h"
 #include "ui/MainMenu.h"
 
 namespace vantrel {
@@ -29,14 +30,14 @@ std::size_t placeOf(const std::vector<std::string>& items, const std::string& va
 
 }  // namespace
 
-bool CalculatorModel::onDropDownKey(const std::string& key, DropDown dropDown) {
+bool CalculatorModel::onDropDownKey(Key key, DropDown dropDown) {
     if (dropDown == DropDown::MainMenu) {
         const DropDownState menu{menuOpen_, menuHighlight_, mainMenuItemOf(state_.mode),
                                  mainMenuItems().size()};
         const auto step = dropDownKey(key, menu);
         if (!step) return false;
         stepMainMenu(*step);
-        pending_.withheld = step->kind != DropDownStep::Kind::Leave;
+        pending_.withheld = withholdsTakenKey(key);
         return true;
     }
     // A select box answers the keyboard only where it is shown.
@@ -53,7 +54,7 @@ bool CalculatorModel::onDropDownKey(const std::string& key, DropDown dropDown) {
     const auto step = dropDownKey(key, {open, highlight, placeOf(items, chosen), items.size()});
     if (!step) return false;
     stepSelect(box, *step);
-    pending_.withheld = step->kind != DropDownStep::Kind::Leave;
+    pending_.withheld = withholdsTakenKey(key);
     return true;
 }
 

@@ -2,43 +2,32 @@
 
 #include <algorithm>
 
+#include "ui/ListCursor.h"
+
 namespace vantrel {
 
-namespace {
-
-bool isChoosingKey(std::string_view key) {
-    return key == "Enter" || key == " ";
-}
-
-}  // namespace
-
-std::optional<DropDownStep> dropDownKey(std::string_view key, const DropDownState& state) {
+std::optional<DropDownStep> dropDownKey(Key key, const DropDownState& state) {
     using Kind = DropDownStep::Kind;
     const std::size_t last = state.count == 0 ? 0 : state.count - 1;
     const std::size_t current = std::min(state.current, last);
+    const bool choosing = key == NamedKey::Enter || key == NamedKey::Space;
     if (!state.open) {
-        if (isChoosingKey(key) || key == "ArrowDown" || key == "ArrowUp")
-            return DropDownStep{Kind::Open, current};
-        if (key == "Home") return DropDownStep{Kind::Open, 0};
-        if (key == "End") return DropDownStep{Kind::Open, last};
+        if (choosing) return DropDownStep{Kind::Open, current};
+        // The arrows open it at the current item, Home and End at either end.
+        if (const auto at = movedHighlight(key, std::nullopt, current, state.count))
+            return DropDownStep{Kind::Open, *at};
         return std::nullopt;
     }
-    if (key == "Escape") return DropDownStep{Kind::Close, 0};
-    if (key == "Tab") return DropDownStep{Kind::Leave, 0};
-    if (isChoosingKey(key)) {
+    if (key == NamedKey::Escape) return DropDownStep{Kind::Close, 0};
+    if (key == NamedKey::Tab) return DropDownStep{Kind::Leave, 0};
+    if (choosing) {
         // Opened by a click and never moved through: nothing is picked out to choose.
         if (!state.highlight || state.count == 0) return DropDownStep{Kind::Close, 0};
         return DropDownStep{Kind::Choose, std::min(*state.highlight, last)};
     }
-    if (key == "Home") return DropDownStep{Kind::Highlight, 0};
-    if (key == "End") return DropDownStep{Kind::Highlight, last};
-    if (key == "ArrowDown" || key == "ArrowUp") {
-        // The first arrow after a click starts from the current item.
-        if (!state.highlight) return DropDownStep{Kind::Highlight, current};
-        const std::size_t at = std::min(*state.highlight, last);
-        return DropDownStep{Kind::Highlight,
-                            key == "ArrowDown" ? std::min(at + 1, last) : (at == 0 ? 0 : at - 1)};
-    }
+    // The first arrow after a click starts from the current item.
+    if (const auto at = movedHighlight(key, state.highlight, current, state.count))
+        return DropDownStep{Kind::Highlight, *at};
     return std::nullopt;
 }
 

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
+
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -34,6 +35,6 @@ struct DropDownStep {
 // current item, or at the first or last with Home and End; Escape and typing stay the calculator's.
 // An open one moves its highlight with the arrow keys, Home and End (stopping at either end), chooses
 // with Enter or Space and closes with Escape or Tab.
-std::optional<DropDownStep> dropDownKey(std::string_view key, const DropDownState& state);
+std::optional<DropDownStep> dropDownKey(Key key, const DropDownState& state);
 
 }  // namespace vantrel

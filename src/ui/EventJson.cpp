@@ -6,14 +6,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 using Result = std::variant<Event, std::string>;
 
 constexpr int kMaxNesting = 16;  // events are shallow; anything deeper is not one of ours
@@ -73,7 +73,9 @@ std::optional<std::string> readField(const Json& value, std::optional<GraphField
 Result keyEvent(const Json& event, const Json& key) {
     if (!key.is_string() || key.get<std::string>().empty()) return "\"key\" must be a non-empty text";
     if (longerThan(key, kMaxWordBytes)) return "\"key\" is too long";
-    KeyPress press{key.get<std::string>(), std::nullopt};
+    auto read = readKey(key.get<std::string>());
+    if (auto* refusal = std::get_if<std::string>(&read)) return std::move(*refusal);
+    KeyPress press{std::get<Key>(read), std::nullopt};
     if (const Json* focus = member(event, "focus"); focus && isGraphFocus(*focus)) {
         press.onGraph = true;
         press.shift = isTrue(member(event, "shift"));
@@ -201,12 +203,27 @@ Result pasteEvent(const Json& paste) {
     return Paste{text->get<std::string>()};
 }
 
+// The same bound as jsonNestingExceeds on the text, for a value read already; it looks no deeper than
+// the limit, however deep the value goes.
+bool nestedDeeperThan(const Json& value, int limit) {
+    if (!value.is_structured()) return false;
+    if (limit == 0) return true;
+    for (const Json& child : value)
+        if (nestedDeeperThan(child, limit - 1)) return true;
+    return false;
+}
+
 }  // namespace
 
 std::variant<Event, std::string> parseEvent(std::string_view text) {
     if (jsonNestingExceeds(text, kMaxNesting)) return std::string("nested too deeply");
     const Json event = Json::parse(text, nullptr, false);
     if (event.is_discarded()) return std::string("not valid JSON");
+    return readEvent(event);
+}
+
+std::variant<Event, std::string> readEvent(const nlohmann::ordered_json& event) {
+    if (nestedDeeperThan(event, kMaxNesting)) return std::string("nested too deeply");
     if (!event.is_object()) return std::string("an event must be a JSON object");
 
     if (const Json* click = member(event, "click")) return clickEvent(event, *click);

@@ -11,6 +11,7 @@
 #include "engines/modes/GraphView.h"
 #include "store/KeptSession.h"
 #include "ui/Actions.h"
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -45,13 +46,12 @@ enum class DropDown { MainMenu, Category, From, To };
 // close box, and the History panel's list of entries.
 enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
 
-// key: the typed character, or "Enter", "Escape", "Backspace", "Tab", "ArrowDown", "ArrowUp", "Home",
-// "End". focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
+// key: the key read from the page's name for it. focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
 // drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
 // instead (the History list also while one of its entries holds it); onGraph: the graph itself holds it
 // (focus "graph"), and shift says whether Shift was held.
 struct KeyPress {
-    std::string key;
+    Key key;
     std::optional<GraphField> focus;
     std::optional<DropDown> dropDown = std::nullopt;
     std::optional<Control> control = std::nullopt;
@@ -125,13 +125,17 @@ using WindowRequest = std::variant<SetLogicalSize, CloseWindow, MinimizeWindow>;
 // The host operation's name for each request: "setLogicalSize", "closeWindow", "minimizeWindow".
 std::string_view windowOperationName(const WindowRequest& request);
 
-// "Keep History" asks the host to store what the run keeps (keepHistory on), or to delete everything stored
-// (off). The host's store writes the whole session each time.
-struct StoreRequest {
-    bool keepHistory = false;
-    KeptSession session;  // empty when keepHistory is off
-    friend bool operator==(const StoreRequest&, const StoreRequest&) = default;
+// "Keep History" tells the host's store what to do: keep this session (while the setting is on, after each
+// change of the history or the memory; the whole session each time), or forget everything stored (the
+// setting went off). The setting itself lives in the model alone.
+struct KeepSession {
+    KeptSession session;
+    friend bool operator==(const KeepSession&, const KeepSession&) = default;
 };
+struct ForgetSession {
+    friend bool operator==(const ForgetSession&, const ForgetSession&) = default;
+};
+using StoreRequest = std::variant<KeepSession, ForgetSession>;
 
 // What one event asks of the world outside the model.
 struct Effects {

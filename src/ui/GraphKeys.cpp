@@ -11,48 +11,50 @@ constexpr int kPageSteps = 10;
 
 using Kind = GraphKeyMove::Kind;
 
-std::optional<GraphKeyMove> panMove(std::string_view key) {
-    if (key == "ArrowLeft") return GraphKeyMove{Kind::Pan, 0, -kPanStep, 0, 0};
-    if (key == "ArrowRight") return GraphKeyMove{Kind::Pan, 0, kPanStep, 0, 0};
-    if (key == "ArrowUp") return GraphKeyMove{Kind::Pan, 0, 0, kPanStep, 0};
-    if (key == "ArrowDown") return GraphKeyMove{Kind::Pan, 0, 0, -kPanStep, 0};
+std::optional<GraphKeyMove> panMove(Key key) {
+    if (key == NamedKey::Left) return GraphKeyMove{Kind::Pan, 0, -kPanStep, 0, 0};
+    if (key == NamedKey::Right) return GraphKeyMove{Kind::Pan, 0, kPanStep, 0, 0};
+    if (key == NamedKey::Up) return GraphKeyMove{Kind::Pan, 0, 0, kPanStep, 0};
+    if (key == NamedKey::Down) return GraphKeyMove{Kind::Pan, 0, 0, -kPanStep, 0};
     return std::nullopt;
 }
 
-bool startsOrExtendsNumber(char c, bool typingJump) {
-    return (c >= '0' && c <= '9') || c == '.' || c == '-' || (typingJump && (c == 'e' || c == 'E' || c == '+'));
+bool startsOrExtendsNumber(char32_t c, bool typingJump) {
+    return (c >= '0' && c <= '9') || c == '.' || c == '-' ||
+           (typingJump && (c == 'e' || c == 'E' || c == '+'));
 }
 
 }  // namespace
 
-std::optional<GraphKeyMove> graphKeyMove(std::string_view key, bool shift, bool tracing, bool typingJump) {
+std::optional<GraphKeyMove> graphKeyMove(Key key, bool shift, bool tracing, bool typingJump) {
     if (shift) return panMove(key);
-    if (key == "ArrowLeft") return GraphKeyMove{Kind::TraceStep, -1};
-    if (key == "ArrowRight") return GraphKeyMove{Kind::TraceStep, 1};
-    if (key == "PageDown") return GraphKeyMove{Kind::TraceStep, -kPageSteps};
-    if (key == "PageUp") return GraphKeyMove{Kind::TraceStep, kPageSteps};
-    if (key == "Home") return GraphKeyMove{Kind::TraceEnd, 0};
-    if (key == "End") return GraphKeyMove{Kind::TraceEnd, 1};
-    if (key == "ArrowUp") return GraphKeyMove{Kind::TraceCurve, -1};
-    if (key == "ArrowDown") return GraphKeyMove{Kind::TraceCurve, 1};
-    if (key == "Backspace" && typingJump) return GraphKeyMove{Kind::TraceErase};
-    if (key.size() != 1) return std::nullopt;
-    const char c = key[0];
+    if (key == NamedKey::Left) return GraphKeyMove{Kind::TraceStep, -1};
+    if (key == NamedKey::Right) return GraphKeyMove{Kind::TraceStep, 1};
+    if (key == NamedKey::PageDown) return GraphKeyMove{Kind::TraceStep, -kPageSteps};
+    if (key == NamedKey::PageUp) return GraphKeyMove{Kind::TraceStep, kPageSteps};
+    if (key == NamedKey::Home) return GraphKeyMove{Kind::TraceEnd, 0};
+    if (key == NamedKey::End) return GraphKeyMove{Kind::TraceEnd, 1};
+    if (key == NamedKey::Up) return GraphKeyMove{Kind::TraceCurve, -1};
+    if (key == NamedKey::Down) return GraphKeyMove{Kind::TraceCurve, 1};
+    if (key == NamedKey::Backspace && typingJump) return GraphKeyMove{Kind::TraceErase};
+    const auto character = key.character();
+    if (!character) return std::nullopt;
+    const char32_t c = *character;
     // "0" resets the view unless it continues a number being typed ("10", "0.5" as ".5").
     if (c == '0' && !typingJump) return GraphKeyMove{Kind::Reset};
-    if (tracing && startsOrExtendsNumber(c, typingJump)) return GraphKeyMove{Kind::TraceType, 0, 0, 0, c};
+    if (tracing && startsOrExtendsNumber(c, typingJump))
+        return GraphKeyMove{Kind::TraceType, 0, 0, 0, static_cast<char>(c)};
     if (c == '+') return GraphKeyMove{Kind::ZoomIn};
     if (c == '-') return GraphKeyMove{Kind::ZoomOut};
     return std::nullopt;
 }
 
-const std::vector<std::string>& graphFocusKeys() {
-    static const std::vector<std::string> keys{"ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "PageUp",
-                                               "PageDown",  "Home",       "End",     "+",         "-",
-                                               ".",         "0",          "1",       "2",         "3",
-                                               "4",         "5",          "6",       "7",         "8",
-                                               "9",         "e",          "E",       "Backspace"};
-    return keys;
+bool graphTakes(Key key) {
+    for (const bool shift : {false, true})
+        for (const bool tracing : {false, true})
+            for (const bool typingJump : {false, true})
+                if (graphKeyMove(key, shift, tracing, typingJump)) return true;
+    return false;
 }
 
 void applyGraphKeyMove(GraphingEngine& graph, const GraphKeyMove& move) {

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "engines/modes/GraphingEngine.h"
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -13,7 +11,7 @@ namespace vantrel {
 struct GraphKeyMove {
     enum class Kind { TraceStep, TraceEnd, TraceCurve, TraceType, TraceErase, ZoomIn, ZoomOut, Pan, Reset };
     Kind kind = Kind::TraceStep;
-    int amount = 0;   // TraceStep: samples (right positive); TraceEnd: 1 the last, 0 the first; TraceCurve: ±1
+    int amount = 0;  // TraceStep: samples (right positive); TraceEnd: 1 the last, 0 the first; TraceCurve: ±1
     double right = 0;  // Pan: fractions of the spans
     double up = 0;
     char typed = 0;  // TraceType
@@ -24,10 +22,11 @@ struct GraphKeyMove {
 // resets the view. While tracing, a number typed (digits, ".", "-", an exponent) jumps the trace instead;
 // its "0" resets the view only as its first key.
 // None: the key means what it means elsewhere (Enter plots, Escape clears, ...).
-std::optional<GraphKeyMove> graphKeyMove(std::string_view key, bool shift, bool tracing, bool typingJump);
+std::optional<GraphKeyMove> graphKeyMove(Key key, bool shift, bool tracing, bool typingJump);
 
-// The keys the graph takes from the page while it holds the focus (arrows would scroll the page).
-const std::vector<std::string>& graphFocusKeys();
+// Whether the graph takes the key in some state of its trace, with or without Shift: the page keeps such
+// a key from scrolling while the graph holds the focus.
+bool graphTakes(Key key);
 
 void applyGraphKeyMove(GraphingEngine& graph, const GraphKeyMove& move);
 

@@ -2,7 +2,8 @@
 
 #include <cstddef>
 #include <optional>
-#include <string_view>
+
+#include "ui/Key.h"
 
 namespace vantrel {
 
@@ -33,6 +34,6 @@ struct HistoryListStep {
 // Escape while nothing is highlighted, which is AC). The arrow keys, Home and End move the highlight,
 // stopping at either end; with nothing highlighted the first arrow, Enter or Space reach the selected
 // entry, or the newest. Space selects the highlighted entry, Enter restores it; Escape and Tab leave.
-std::optional<HistoryListStep> historyListKey(std::string_view key, const HistoryListState& state);
+std::optional<HistoryListStep> historyListKey(Key key, const HistoryListState& state);
 
 }  // namespace vantrel

@@ -54,6 +54,18 @@ std::optional<GraphField> graphFieldFromId(std::string_view id) {
     return std::nullopt;
 }
 
+std::string_view strokeKindName(StrokeKind kind) {
+    switch (kind) {
+        case StrokeKind::Guide:
+            return "guide";
+        case StrokeKind::Trace:
+            return "trace";
+        case StrokeKind::Curve:
+            break;
+    }
+    return "curve";
+}
+
 std::string_view selectBoxName(SelectBox box) {
     for (const auto& [b, name] : kSelectBoxNames)
         if (b == box) return name;

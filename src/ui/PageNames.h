@@ -35,6 +35,9 @@ std::optional<Control> controlFromName(std::string_view name);
 // row: "btnCharAscii", "btnCharUnicode", "btnToggleBin", "btnBase8", "btnBase10", "btnBase16".
 std::vector<std::string_view> progActiveControlIds(const ProgView& view);
 
+// The kind of a graph stroke, whose colour the page's theme gives as --graph-<kind>: "guide", "curve".
+std::string_view strokeKindName(StrokeKind kind);
+
 // The calculator window's class, by which the layout shows the mode's panels: "calculator mode-basic".
 std::string calcWindowClass(Mode mode);
 

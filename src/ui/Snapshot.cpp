@@ -1,8 +1,8 @@
 #include "ui/Snapshot.h"
 
 #include "engines/modes/GraphCurve.h"
-#include "ui/GraphKeys.h"
-#include "ui/Keyboard.h"
+#include "ui/ConvertWords.h"
+#include "ui/KeyTable.h"
 #include "ui/PageNames.h"
 
 namespace vantrel {
@@ -37,26 +37,28 @@ Json convertJson(const CalculatorModel& model) {
     const ConvertView& view = model.convert().view();
     return {
         {"category", view.category},
-        {"categoryTrigger", view.categoryTrigger},
+        {"categoryTrigger", categoryTrigger(view)},
         {"from", view.from},
         {"to", view.to},
-        {"fromTrigger", view.fromTrigger},
-        {"toTrigger", view.toTrigger},
+        {"fromTrigger", unitTrigger(view.from)},
+        {"toTrigger", unitTrigger(view.to)},
         {"fromMenu", view.fromMenu},
         {"toMenu", view.toMenu},
         {"openMenu", selectBoxJson(view.openMenu)},
         {"raisedBox", selectBoxJson(view.raisedBox)},
         {"highlight", model.selectHighlight() ? Json(*model.selectHighlight()) : Json(nullptr)},
-        {"inText", view.inText},
-        {"outText", view.outText},
-        {"labels", Json::array({view.inLabel, view.outLabel})},
+        {"inText", inText(view)},
+        {"outText", outText(view)},
+        {"labels", Json::array({kInLabel, kOutLabel})},
         // Only the Currency category's rates change, so only it names them.
-        {"ratesNote", view.category == "currency" ? Json(view.ratesNote) : Json(nullptr)},
+        {"ratesNote", view.category == "currency" ? Json(ratesNote(view)) : Json(nullptr)},
     };
 }
 
 Json strokeJson(const StrokeStyle& style) {
-    return {{"color", std::string(style.color)}, {"lineWidth", style.lineWidth}, {"dash", style.dash}};
+    return {{"stroke", std::string(strokeKindName(style.kind))},
+            {"lineWidth", style.lineWidth},
+            {"dash", style.dash}};
 }
 
 Json piecesJson(const std::vector<std::vector<Point>>& curve) {
@@ -112,7 +114,6 @@ Json graphJson(const CalculatorModel& model) {
         drawing = {
             {"width", d.width},
             {"height", d.height},
-            {"fill", std::string(d.fill)},
             {"guides", std::move(guides)},
             {"guideStyle", strokeJson(d.guideStyle)},
             {"curveStyle", strokeJson(d.curveStyle)},
@@ -145,6 +146,14 @@ Json graphJson(const CalculatorModel& model) {
     };
 }
 
+Json focusKeysJson(const FocusKeyLists& keys) {
+    return {{"always", keys.always},
+            {"whenNoFieldFocus", keys.whenNoFieldFocus},
+            {"whenDropDownFocus", keys.whenDropDownFocus},
+            {"whenControlFocus", keys.whenControlFocus},
+            {"whenGraphFocus", keys.whenGraphFocus}};
+}
+
 Json historyJson(const HistoryList& history) {
     Json entries = Json::array();
     const auto selected = history.selectedIndex();
@@ -169,9 +178,10 @@ Json effectsJson(const Effects& effects) {
     }
     // The page needs neither the kept texts nor the memory: the store request travels as its size.
     Json store = nullptr;
-    if (effects.store)
-        store = {{"keepHistory", effects.store->keepHistory},
-                 {"entries", effects.store->session.entries.size()}};
+    if (effects.store) {
+        const auto* keep = std::get_if<KeepSession>(&*effects.store);
+        store = {{"keepHistory", keep != nullptr}, {"entries", keep ? keep->session.entries.size() : 0}};
+    }
     return {
         {"window", std::move(window)},
         {"console", effects.console},
@@ -181,11 +191,14 @@ Json effectsJson(const Effects& effects) {
     };
 }
 
-Json viewJson(const CalculatorModel& model) {
+namespace {
+
+// The members in the order the snapshot lists them; the event's own (effects, withheld) and the history
+// only when they are given.
+Json members(const CalculatorModel& model, const Effects* effects) {
     const auto size = model.windowSize();
     const auto memory = MathEngine::memoryText(model.state());
-    const auto& withholding = withholdingTable();
-    return {
+    Json json = {
         {"mode", std::string(modeName(model.state().mode))},
         {"calcWindowClass", calcWindowClass(model.state().mode)},
         {"input", model.state().input},
@@ -199,31 +212,30 @@ Json viewJson(const CalculatorModel& model) {
         {"second", model.state().second},
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
-        {"prog", progJson(model)},
-        {"convert", convertJson(model)},
-        {"graph", graphJson(model)},
-        {"keyWithholding",
-         {{"always", withholding.always},
-          {"whenNoFieldFocus", withholding.whenNoFieldFocus},
-          {"whenDropDownFocus", withholding.whenDropDownFocus},
-          {"whenControlFocus", withholding.whenControlFocus},
-          {"whenGraphFocus", graphFocusKeys()}}},
+        {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
     };
+    if (effects) {
+        json["effects"] = effectsJson(*effects);
+        json["withheld"] = effects->withheld;
+    }
+    json["prog"] = progJson(model);
+    json["convert"] = convertJson(model);
+    json["graph"] = graphJson(model);
+    if (effects) json["history"] = historyJson(model.history());
+    json["keyWithholding"] = focusKeysJson(keyTable().withheld);
+    // Which named keys the model reads on each focus: only the page needs it, to send them.
+    if (!effects) json["keyReading"] = focusKeysJson(keyTable().read);
+    return json;
+}
+
+}  // namespace
+
+Json viewJson(const CalculatorModel& model) {
+    return members(model, nullptr);
 }
 
 Json snapshotJson(const CalculatorModel& model, const Effects& effects) {
-    Json view = viewJson(model);
-    Json snapshot;
-    for (const char* name :
-         {"mode", "calcWindowClass", "input", "display", "menuOpen", "menuHighlight", "historyOpen",
-          "historyHighlight", "windowSize", "memory", "second", "angleUnit", "keepHistory"})
-        snapshot[name] = std::move(view[name]);
-    snapshot["effects"] = effectsJson(effects);
-    snapshot["withheld"] = effects.withheld;
-    for (const char* name : {"prog", "convert", "graph"}) snapshot[name] = std::move(view[name]);
-    snapshot["history"] = historyJson(model.history());
-    snapshot["keyWithholding"] = std::move(view["keyWithholding"]);
-    return snapshot;
+    return members(model, &effects);
 }
 
 }  // namespace vantrel

@@ -74,17 +74,20 @@ TEST_F(HostileRatesService, QuickCurrencyChoicesShareOneRequest) {
     std::vector<std::string> pushed;
     vantrel::InterfaceBridge bridge(
         window, [&](std::string_view json) { pushed.emplace_back(json); }, options);
-    bridge.handleEvent(R"({"start": {}})");
-    bridge.handleEvent(R"({"click": {"action": "setMode", "value": "convert"}})");
+    const auto send = [&bridge](const char* event) {
+        bridge.handleEvent(nlohmann::ordered_json::parse(event));
+    };
+    send(R"({"start": {}})");
+    send(R"({"click": {"action": "setMode", "value": "convert"}})");
     for (int i = 0; i < 500; ++i) {
-        bridge.handleEvent(R"({"select": {"box": "category", "item": "currency"}})");
-        bridge.handleEvent(R"({"select": {"box": "category", "item": "length"}})");
+        send(R"({"select": {"box": "category", "item": "currency"}})");
+        send(R"({"select": {"box": "category", "item": "length"}})");
         if (i % 50 == 0) spinMainLoop(10);
     }
     spinMainLoop(3000);  // the request reaches the service and times out
     EXPECT_EQ(service_->requests, 1);
     EXPECT_NE(pushed.back().find("Failed to fetch currency rates: the request timed out"), std::string::npos);
-    bridge.handleEvent(R"({"select": {"box": "category", "item": "currency"}})");
+    send(R"({"select": {"box": "category", "item": "currency"}})");
     spinMainLoop(300);
     EXPECT_EQ(service_->requests, 2);
 }

@@ -179,7 +179,7 @@ TEST(HostRequestRouter, OversizedRequestsAreRefusedUnread) {
     RecordingWindow window;
     HostRequestRouter router(kGrants, window);
     bool eventReached = false;
-    router.setInterfaceEventHandler([&](std::string_view) {
+    router.setInterfaceEventHandler([&](const nlohmann::ordered_json&) {
         eventReached = true;
         return HostReply{true, "{}"};
     });
@@ -230,8 +230,8 @@ TEST(HostRequestRouter, EventsReachTheInterfaceWithTheirMembersInOrder) {
     RecordingWindow window;
     HostRequestRouter router(kGrants, window);
     std::string received;
-    router.setInterfaceEventHandler([&](std::string_view args) {
-        received = args;
+    router.setInterfaceEventHandler([&](const nlohmann::ordered_json& args) {
+        received = args.dump();
         return HostReply{true, R"({"display":"7"})"};
     });
     const HostReply reply =

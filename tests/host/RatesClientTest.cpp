@@ -118,8 +118,8 @@ TEST(RatesClientAddress, AppendsThePathToTheBaseAddress) {
     RatesClient::Options options;
     options.baseUrl = "https://rates.example/";
     EXPECT_EQ(RatesClient(options).requestUri(), "https://rates.example/latest?from=USD");
-    EXPECT_EQ(RatesClient().requestUri(), RatesClient::defaultBaseUrl() + "/latest?from=USD");
-    EXPECT_EQ(RatesClient::defaultBaseUrl().rfind("https://", 0), 0u);
+    EXPECT_EQ(RatesClient().requestUri(), vantrel::defaultRatesBase() + "/latest?from=USD");
+    EXPECT_EQ(vantrel::defaultRatesBase().rfind("https://", 0), 0u);
 }
 
 }  // namespace

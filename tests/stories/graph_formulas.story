@@ -9,7 +9,7 @@
 > {"click": {"action": "append", "value": "^"}}
 > {"click": {"action": "append", "value": "2"}}
 = {"graph": {"formulas": [{"style": "solid"}, {"text": "x^2", "kind": "y", "style": "dashed"}]}}
-= {"graph": {"furtherCurves": [{"style": {"color": "#000000", "lineWidth": 2, "dash": [8, 5]}}]}}
+= {"graph": {"furtherCurves": [{"style": {"stroke": "curve", "lineWidth": 2, "dash": [8, 5]}}]}}
 
 # The third is an x-formula, dotted; one that does not evaluate is marked and the others still draw.
 > {"click": {"action": "addFormula", "value": "2"}}
@@ -34,5 +34,5 @@
 
 # The restore brings back all three.
 > {"history": 0}
-> {"click": {"action": "restoreHistory"}}
+> {"click": {"action": "restoreHistory", "inHistory": true}}
 = {"windowSize": [380, 864], "graph": {"formulas": [{"text": "sin(x)*x"}, {"text": "x^2"}, {"text": "y^2/5", "kind": "x"}]}}

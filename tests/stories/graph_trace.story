@@ -15,7 +15,7 @@
 > {"key": "PageDown", "focus": "graph"}
 = {"graph": {"trace": {"x": "-0.6", "y": "-1.666666667"}}}
 > {"key": "End", "focus": "graph"}
-= {"graph": {"trace": {"x": "10", "y": "0.1"}, "drawing": {"traceMark": [[295, 143.5, 305, 153.5], [295, 153.5, 305, 143.5]]}}}
+= {"graph": {"trace": {"x": "10", "y": "0.1"}, "drawing": {"traceMark": [[295, 143.5, 305, 153.5], [295, 153.5, 305, 143.5]], "traceStyle": {"stroke": "trace"}}}}
 > {"key": "Home", "focus": "graph"}
 = {"graph": {"trace": {"x": "-10", "y": "-0.1"}}}
 

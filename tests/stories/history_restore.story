@@ -11,7 +11,7 @@
 > {"click": {"action": "restoreHistory", "inHistory": true}}
 = {"mode": "convert", "input": "12"}
 
-# An arithmetic entry restored in programmer mode stays there.
+# An arithmetic entry restored in programmer mode goes back to the mode it was written in.
 > {"click": {"action": "setMode", "value": "basic"}}
 > {"click": {"action": "clearAll"}}
 > {"click": {"action": "append", "value": "8"}}
@@ -21,7 +21,7 @@
 > {"click": {"action": "setMode", "value": "programmer"}}
 > {"history": 0}
 > {"click": {"action": "restoreHistory", "inHistory": true}}
-= {"mode": "programmer", "input": "8+1"}
+= {"mode": "basic", "input": "8+1"}
 
 # A graph entry fills the panel, switches to graphing mode at its size and plots; the entry stays.
 > {"click": {"action": "setMode", "value": "graphing"}}

@@ -103,3 +103,9 @@
 = {"error": "unknown drop-down \"attic\""}
 > {"key": "Enter", "dropDown": "menu", "focus": "gXMin"}
 = {"error": "a key has one focus: a field or a drop-down"}
+
+# A key is one character or a key the calculator knows by name; a misspelt name is refused.
+> {"key": "Arrowdown", "dropDown": "menu"}
+= {"error": "Unknown key \"Arrowdown\""}
+> {"key": "Insert"}
+= {"error": "Unknown key \"Insert\""}

@@ -35,10 +35,11 @@
 = {"historyHighlight": 1, "history": [{"selected": false}, {"raw": "2+3 = 5", "selected": true}, {"selected": false}], "input": "8", "withheld": true}
 
 # Typing still reaches the calculator; the highlight stays on its entry as a new one comes in above it.
+# A typed key is a newer act than the selection, which it ends.
 > {"key": "+", "control": "historyList"}
 > {"key": "1", "control": "historyList"}
 > {"key": "=", "control": "historyList"}
-= {"input": "9", "historyHighlight": 2, "history": [{"raw": "8+1 = 9"}, {}, {"raw": "2+3 = 5", "selected": true}, {}]}
+= {"input": "9", "historyHighlight": 2, "history": [{"raw": "8+1 = 9"}, {}, {"raw": "2+3 = 5", "selected": false}, {}]}
 
 # Enter restores the highlighted entry, as "Restore" does, and hands the keyboard back to the calculator.
 > {"key": "End", "control": "historyList"}

@@ -1,9 +1,10 @@
 # The main menu closes only where it should.
 > {"click": {"action": "toggleMenu"}}
 = {"menuOpen": true}
-# An ordinary key leaves it open.
+# A click on a calculator key closes it, so it never stays over the display.
 > {"click": {"action": "append", "value": "5"}}
-= {"menuOpen": true}
+= {"menuOpen": false, "input": "5"}
+> {"click": {"action": "toggleMenu"}}
 # A click inside the History panel that finds no action, or on an entry: nothing.
 > {"click": null, "inHistory": true}
 > {"history": 0}

@@ -36,6 +36,8 @@ TEST(ActionTable, ReadsValuesIntoTheirTypes) {
         {"setCharMode", "unicode", "setCharMode \"unicode\""},
         {"flipBytes", "16", "flipBytes \"16\""},
         {"progFunc", "rol", "progFunc \"rol\""},
+        {"memory", "subtract", "memory \"subtract\""},
+        {"toggleBit", "63", "toggleBit \"63\""},
         {"calculate", std::nullopt, "calculate"},
         {"apend", "7", "refused: Unknown action \"apend\""},
         {"Append", "7", "refused: Unknown action \"Append\""},
@@ -45,11 +47,15 @@ TEST(ActionTable, ReadsValuesIntoTheirTypes) {
         {"appendHex", "G", "refused: Action \"appendHex\" does not take the value \"G\""},
         {"appendHex", "a", "refused: Action \"appendHex\" does not take the value \"a\""},
         {"setCharMode", "none", "refused: Action \"setCharMode\" does not take the value \"none\""},
+        {"setCharMode", "morse", "refused: Action \"setCharMode\" does not take the value \"morse\""},
         {"progFunc", "xor", "refused: Action \"progFunc\" does not take the value \"xor\""},
+        {"memory", "store", "refused: Action \"memory\" does not take the value \"store\""},
         {"flipBytes", "32", "refused: Action \"flipBytes\" does not take the value \"32\""},
         {"toggleBit", "64", "refused: Action \"toggleBit\" does not take the value \"64\""},
         {"toggleBit", "07", "refused: Action \"toggleBit\" does not take the value \"07\""},
         {"toggleBit", "-1", "refused: Action \"toggleBit\" does not take the value \"-1\""},
+        {"toggleBit", "1x", "refused: Action \"toggleBit\" does not take the value \"1x\""},
+        {"toggleBit", "", "refused: Action \"toggleBit\" does not take the value \"\""},
         {"append", std::nullopt, "refused: Action \"append\" needs a value"},
         {"calculate", "1", "refused: Action \"calculate\" takes no value, got \"1\""},
     };
@@ -59,7 +65,7 @@ TEST(ActionTable, ReadsValuesIntoTheirTypes) {
 TEST(ActionTable, EveryRowReadsBackUnderItsOwnName) {
     for (const ActionRow& row : actionTable()) {
         std::optional<std::string> value;
-        if (row.valueType == ValueType::Choice) value = std::string(row.choices.front());
+        if (!row.choices.empty()) value = std::string(row.choices.front());
         if (row.valueType == ValueType::Text) value = "1";
         if (row.valueType == ValueType::Mode) value = "basic";
         if (row.valueType == ValueType::Base) value = "8";
@@ -76,9 +82,8 @@ TEST(ActionTable, RefusedActionsSayWhyAndChangeNothing) {
     CalculatorModel model{"https://rates.test"};
     model.start();
     model.handle(ActionClick{readAction("setMode", std::string("convert")), false});
-    model.handle(ActionClick{readAction("toggleMenu", std::nullopt), false});
-    model.handle(SelectClick{SelectBox::From, std::nullopt});
     model.handle(ActionClick{readAction("append", std::string("4")), false});
+    model.handle(ActionClick{readAction("toggleMenu", std::nullopt), false});
     model.handle(SelectClick{SelectBox::From, std::nullopt});
     const auto before = snapshotJson(model, {});
     ASSERT_TRUE(model.menuOpen());
@@ -95,21 +100,22 @@ TEST(ActionTable, RefusedActionsSayWhyAndChangeNothing) {
 }
 
 TEST(ActionTable, KeysProduceActionsOnlyInTheirModes) {
-    const char* keys[] = {"0", "7", "9", ".", "+", "-",     "*",      "/",        "(",
-                          ")", "%", "a", "F", "x", "Enter", "Escape", "Backspace"};
+    std::vector<Key> keys{NamedKey::Enter, NamedKey::Escape, NamedKey::Backspace};
+    for (const char c : {'0', '7', '9', '.', '+', '-', '*', '/', '(', ')', '%', 'a', 'F', 'x'})
+        keys.push_back(Key::typing(c));
     for (Mode mode : {Mode::Basic, Mode::Scientific, Mode::Programmer, Mode::Graphing, Mode::Convert}) {
-        for (const char* key : keys) {
+        for (const Key key : keys) {
             const auto action = keyAction(key, false, mode, 16);
             if (!action) continue;
             EXPECT_TRUE(actionRow(action->name).producedIn.contains(mode))
-                << key << " gives " << describeAction(*action) << " in " << modeName(mode);
+                << keyName(key) << " gives " << describeAction(*action) << " in " << modeName(mode);
             // What a key produces reads back through the table like a click.
             const std::optional<std::string> value = std::holds_alternative<std::string>(action->value)
                                                          ? std::optional(action->text())
                                                          : std::nullopt;
             EXPECT_EQ(readAction(actionRow(action->name).wireName, value),
                       (std::variant<Action, RefusedAction>(*action)))
-                << key;
+                << keyName(key);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/TestNames.h"
+#include "ui/ConvertWords.h"
 
 #include <string>
 #include <vector>
@@ -11,6 +12,9 @@ namespace {
 
 using vantrel::ConvertEngine;
 using vantrel::SelectBox;
+using vantrel::kInLabel;
+using vantrel::kOutLabel;
+using vantrel::unitTrigger;
 using Codes = std::vector<std::string>;
 
 class ConvertTest : public testing::Test {
@@ -31,7 +35,7 @@ class ConvertTest : public testing::Test {
     std::string convert(const std::string& entry) {
         state.input = entry;
         engine.calculate();
-        return engine.view().outText;
+        return outText(engine.view());
     }
 
     vantrel::State state;
@@ -43,15 +47,15 @@ class ConvertTest : public testing::Test {
 TEST_F(ConvertTest, StartsOnLengthCentimetresToFeet) {
     const auto& v = engine.view();
     EXPECT_EQ(v.category, "length");
-    EXPECT_EQ(v.categoryTrigger, "Length");
-    EXPECT_EQ(v.fromTrigger, "CM");
-    EXPECT_EQ(v.toTrigger, "FT");
+    EXPECT_EQ(categoryTrigger(v), "Length");
+    EXPECT_EQ(unitTrigger(v.from), "CM");
+    EXPECT_EQ(unitTrigger(v.to), "FT");
     EXPECT_EQ(v.fromMenu, (Codes{"CM", "FT", "IN", "KM", "M", "MI"}));
     EXPECT_EQ(v.toMenu, v.fromMenu);
-    EXPECT_EQ(v.inText, "0 CM");
-    EXPECT_EQ(v.outText, "0 FT");
-    EXPECT_EQ(v.inLabel, "IN");
-    EXPECT_EQ(v.outLabel, "OUT");
+    EXPECT_EQ(inText(v), "0 CM");
+    EXPECT_EQ(outText(v), "0 FT");
+    EXPECT_EQ(kInLabel, "IN");
+    EXPECT_EQ(kOutLabel, "OUT");
     EXPECT_FALSE(v.openMenu);
 }
 
@@ -115,9 +119,9 @@ TEST_F(ConvertTest, InRowShowsTheEntryAsTheDisplayWritesIt) {
     use("length", "M", "FT");
     state.input = "Math.PI*2/Math.E";
     engine.calculate();
-    EXPECT_EQ(engine.view().inText, "\u03C0\u00D72\u00F7e M");
+    EXPECT_EQ(inText(engine.view()), "\u03C0\u00D72\u00F7e M");
     convert("5+(");
-    EXPECT_EQ(engine.view().inText, "5+( M");
+    EXPECT_EQ(inText(engine.view()), "5+( M");
 }
 
 struct MenuCase {
@@ -147,11 +151,11 @@ TEST_F(ConvertTest, ChoosingACategoryListsItsCodesSortedAndPicksTheFirstTwo) {
         EXPECT_EQ(v.fromMenu, c.menu) << c.category;
         EXPECT_EQ(v.from, c.menu[0]);
         EXPECT_EQ(v.to, c.menu[1]);
-        EXPECT_EQ(v.fromTrigger, c.menu[0]);
-        EXPECT_EQ(v.toTrigger, c.menu[1]);
+        EXPECT_EQ(unitTrigger(v.from), c.menu[0]);
+        EXPECT_EQ(unitTrigger(v.to), c.menu[1]);
     }
     engine.chooseCategory("temperature");
-    EXPECT_EQ(engine.view().categoryTrigger, "Temperature");
+    EXPECT_EQ(categoryTrigger(engine.view()), "Temperature");
     engine.chooseCategory("no such category");
     EXPECT_EQ(engine.view().category, "temperature");
 }
@@ -170,10 +174,10 @@ TEST_F(ConvertTest, SwapExchangesUnitsAndRecomputes) {
     const auto& v = engine.view();
     EXPECT_EQ(v.from, "FT");
     EXPECT_EQ(v.to, "M");
-    EXPECT_EQ(v.fromTrigger, "FT");
-    EXPECT_EQ(v.toTrigger, "M");
-    EXPECT_EQ(v.inText, "5 FT");
-    EXPECT_EQ(v.outText, "1.524 M");
+    EXPECT_EQ(unitTrigger(v.from), "FT");
+    EXPECT_EQ(unitTrigger(v.to), "M");
+    EXPECT_EQ(inText(v), "5 FT");
+    EXPECT_EQ(outText(v), "1.524 M");
 }
 
 struct CommitCase {
@@ -202,7 +206,7 @@ TEST_F(ConvertTest, CommitLogsTheConversionAndKeepsTheValue) {
         engine.commit();
         EXPECT_EQ(history.entries().front().raw, c.logged);
         EXPECT_EQ(state.input, c.entryAfter);
-        EXPECT_EQ(engine.view().outText, c.outAfter);
+        EXPECT_EQ(outText(engine.view()), c.outAfter);
     }
     EXPECT_EQ(history.size(), std::size(cases));
 }
@@ -212,7 +216,7 @@ TEST_F(ConvertTest, CommitLogsTheOutRowAsLastShown) {
     state.input = "3";  // changed without a redraw: the row still reads the old result
     engine.commit();
     EXPECT_EQ(history.entries().front().raw, "3 M = 0 FT");
-    EXPECT_EQ(engine.view().outText, "9.8425 FT");
+    EXPECT_EQ(outText(engine.view()), "9.8425 FT");
 }
 
 TEST_F(ConvertTest, SelectBoxesOpenOneMenuAtATime) {
@@ -233,7 +237,7 @@ TEST_F(ConvertTest, SelectBoxesOpenOneMenuAtATime) {
 
     engine.clickTrigger(SelectBox::Category);
     engine.pickCategory("weight");
-    EXPECT_EQ(v.fromTrigger, "G");
+    EXPECT_EQ(unitTrigger(v.from), "G");
     EXPECT_FALSE(v.openMenu);
     EXPECT_FALSE(v.raisedBox);
 
@@ -256,14 +260,14 @@ TEST_F(ConvertTest, CurrencyWaitsForTheRefreshThenListsTheNewCodes) {
     const auto& v = engine.view();
     EXPECT_EQ(engine.takeRatesRequests(), (Codes{"https://rates.example/latest?from=USD"}));
     EXPECT_TRUE(engine.takeRatesRequests().empty());
-    EXPECT_EQ(v.categoryTrigger, "Currency (Updating...)");
+    EXPECT_EQ(categoryTrigger(v), "Currency (Updating...)");
     EXPECT_EQ(v.fromMenu.front(), "CM");  // the old menus stay until the refresh ends
     EXPECT_EQ(v.from, "M");
     engine.calculate();  // a key meanwhile: the old codes are not in the currency table
-    EXPECT_EQ(v.outText, "0.00 FT");
+    EXPECT_EQ(outText(v), "0.00 FT");
 
     engine.currencyRatesReceived(kRatesBody);
-    EXPECT_EQ(v.categoryTrigger, "Currency");
+    EXPECT_EQ(categoryTrigger(v), "Currency");
     EXPECT_EQ(v.fromMenu, (Codes{"AUD", "EUR", "GBP", "USD"}));
     EXPECT_EQ(v.from, "AUD");
     EXPECT_EQ(v.to, "EUR");
@@ -278,7 +282,7 @@ TEST_F(ConvertTest, FailedRefreshKeepsTheTableAndReportsOneLine) {
     engine.currencyRatesReceived(kRatesBody);
     engine.chooseCategory("currency");
     engine.currencyRatesFailed("could not resolve host\nrates.example");
-    EXPECT_EQ(engine.view().categoryTrigger, "Currency");
+    EXPECT_EQ(categoryTrigger(engine.view()), "Currency");
     EXPECT_EQ(engine.view().fromMenu, (Codes{"AUD", "EUR", "GBP", "USD"}));
 
     engine.chooseCategory("currency");
@@ -292,22 +296,22 @@ TEST_F(ConvertTest, FailedRefreshKeepsTheTableAndReportsOneLine) {
 }
 
 TEST_F(ConvertTest, RatesNoteNamesTheRatesInForce) {
-    const auto& note = engine.view().ratesNote;
-    EXPECT_EQ(note, "Built-in rates");
+    const auto note = [this] { return ratesNote(engine.view()); };
+    EXPECT_EQ(note(), "Built-in rates");
     engine.chooseCategory("currency");
     engine.currencyRatesFailed("offline");
-    EXPECT_EQ(note, "Built-in rates");
+    EXPECT_EQ(note(), "Built-in rates");
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"date":"2026-12-15","rates":{"EUR":0.9}})");
-    EXPECT_EQ(note, "Rates of 2026-12-15");
+    EXPECT_EQ(note(), "Rates of 2026-12-15");
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"error":"busy"})");  // the table stays, and so does its date
     engine.chooseCategory("currency");
     engine.currencyRatesReceived("<html>502</html>");
-    EXPECT_EQ(note, "Rates of 2026-12-15");
+    EXPECT_EQ(note(), "Rates of 2026-12-15");
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"date":"15.12.2026","rates":{"EUR":0.9}})");
-    EXPECT_EQ(note, "Rates of an unknown date");
+    EXPECT_EQ(note(), "Rates of an unknown date");
 }
 
 TEST_F(ConvertTest, FirstRefreshFailingLeavesTheFallbackTable) {
@@ -343,7 +347,7 @@ TEST_F(ConvertTest, RefreshEndingAfterAnotherChoiceOnlyUpdatesTheTable) {
     engine.chooseCategory("currency");
     engine.chooseCategory("weight");
     engine.currencyRatesReceived(kRatesBody);
-    EXPECT_EQ(engine.view().categoryTrigger, "Weight");
+    EXPECT_EQ(categoryTrigger(engine.view()), "Weight");
     EXPECT_EQ(engine.view().fromMenu.front(), "G");
     EXPECT_EQ(engine.currencyTable().size(), 4u);
 }
@@ -355,9 +359,9 @@ TEST_F(ConvertTest, ChoicesWhileARequestIsOutJoinItAndLaterOnesAskAgain) {
     }
     engine.chooseCategory("currency");
     EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
-    EXPECT_EQ(engine.view().categoryTrigger, "Currency (Updating...)");
+    EXPECT_EQ(categoryTrigger(engine.view()), "Currency (Updating...)");
     engine.currencyRatesReceived(R"({"rates":{}})");  // finishes the choice that joined
-    EXPECT_EQ(engine.view().categoryTrigger, "Currency");
+    EXPECT_EQ(categoryTrigger(engine.view()), "Currency");
     EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
     engine.currencyRatesReceived(kRatesBody);  // nothing was asked for: ignored
     EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});

@@ -59,17 +59,18 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
     struct ConversionCase {
         const char* amount;
         const char* from;
-        const char* outText;
+        const char* result;
+        const char* to;
         bool namesUnit;
     };
     const ConversionCase conversions[] = {
-        {"12", "CM", "0.3937 FT", true},
-        {"5", "USD", "4.6 EUR", true},
-        {"-3.5", "KM/H", "-0.9722 M/S", true},
-        {"3", "M", "9.843 FT", false},  // a one-letter code does not switch to convert mode
+        {"12", "CM", "0.3937", "FT", true},
+        {"5", "USD", "4.6", "EUR", true},
+        {"-3.5", "KM/H", "-0.9722", "M/S", true},
+        {"3", "M", "9.843", "FT", false},  // a one-letter code does not switch to convert mode
     };
     for (const auto& c : conversions) {
-        const auto plan = planRestore(conversionEntry(c.amount, c.from, c.outText));
+        const auto plan = planRestore(conversionEntry(c.amount, c.from, c.result, c.to));
         ASSERT_EQ(plan.kind, RestorePlan::Kind::Entry) << c.amount << " " << c.from;
         EXPECT_EQ(plan.namesUnit, c.namesUnit) << c.from;
         EXPECT_EQ(convertEntryFrom(plan.leftSide), c.amount);
@@ -93,6 +94,15 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
     }
     // An equation holding "=" itself is written, but cannot be split back: the fields keep their texts.
     EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3", {}})).equation);
+}
+
+// The store keeps between runs only what the writers produce: a text it refuses would drop a whole file.
+TEST(HistoryTexts, EveryWrittenFormIsAHistoryText) {
+    for (const std::string& text :
+         {arithmeticEntry("7*6", "42"), functionEntry("sind(30)", "0.5"),
+          conversionEntry("12", "CM", "0.3937", "FT"), graphEntry({"y", "", "-1", "1", "-1", "1", {}})})
+        EXPECT_TRUE(isHistoryText(text)) << text;
+    for (const char* text : {"", "42", " = 42", "\t= 1", "P:y"}) EXPECT_FALSE(isHistoryText(text)) << text;
 }
 
 TEST(HistoryTexts, RestoreGraphEntries) {

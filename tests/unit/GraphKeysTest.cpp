@@ -11,6 +11,11 @@ namespace {
 
 using Kind = GraphKeyMove::Kind;
 
+// The key as the page names it.
+Key named(std::string_view name) {
+    return std::get<Key>(readKey(name));
+}
+
 TEST(GraphKeys, WhatAKeyDoesDependsOnTheTraceAndTheNumberBeingTyped) {
     struct Case {
         std::string_view key;
@@ -34,7 +39,7 @@ TEST(GraphKeys, WhatAKeyDoesDependsOnTheTraceAndTheNumberBeingTyped) {
         {"Enter", false, true, true, std::nullopt},   // Enter still plots
     };
     for (const Case& c : cases) {
-        const auto move = graphKeyMove(c.key, c.shift, c.tracing, c.typingJump);
+        const auto move = graphKeyMove(named(c.key), c.shift, c.tracing, c.typingJump);
         ASSERT_EQ(move.has_value(), c.kind.has_value()) << c.key << " shift " << c.shift << " tracing " << c.tracing;
         if (!move) continue;
         EXPECT_EQ(move->kind, *c.kind) << c.key << " tracing " << c.tracing << " typing " << c.typingJump;
@@ -42,7 +47,7 @@ TEST(GraphKeys, WhatAKeyDoesDependsOnTheTraceAndTheNumberBeingTyped) {
             EXPECT_EQ(move->amount, c.amount) << c.key;
         }
     }
-    const auto up = graphKeyMove("ArrowUp", true, false, false);
+    const auto up = graphKeyMove(named("ArrowUp"), true, false, false);
     EXPECT_EQ(std::pair(up->right, up->up), std::pair(0.0, 0.1));
 }
 

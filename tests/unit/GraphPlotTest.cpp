@@ -55,16 +55,15 @@ TEST_F(GraphPlot, FillAndDashedMidLinesAreFixedWhateverTheBounds) {
     const Drawing& d = *engine.view().drawing;
     EXPECT_EQ(d.width, 300);
     EXPECT_EQ(d.height, 300);
-    EXPECT_EQ(d.fill, "#ffffff");
     ASSERT_EQ(d.guides.size(), 2u);
     EXPECT_EQ(d.guides[0].from, (Point{0, 150}));
     EXPECT_EQ(d.guides[0].to, (Point{300, 150}));
     EXPECT_EQ(d.guides[1].from, (Point{150, 0}));
     EXPECT_EQ(d.guides[1].to, (Point{150, 300}));
-    EXPECT_EQ(d.guideStyle.color, "#aaaaaa");
+    EXPECT_EQ(d.guideStyle.kind, StrokeKind::Guide);
     EXPECT_EQ(d.guideStyle.lineWidth, 2);
     EXPECT_EQ(d.guideStyle.dash, (std::vector<double>{4, 4}));
-    EXPECT_EQ(d.curveStyle.color, "#000000");
+    EXPECT_EQ(d.curveStyle.kind, StrokeKind::Curve);
     EXPECT_EQ(d.curveStyle.lineWidth, 2);
     EXPECT_TRUE(d.curveStyle.dash.empty());
     EXPECT_EQ(engine.view().plotCount, 1);

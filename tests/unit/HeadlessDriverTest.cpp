@@ -77,7 +77,8 @@ TEST(HeadlessDriver, AnswersEveryLineAndSurvivesMalformedInput) {
     EXPECT_EQ(lines[15]["effects"]["window"], nlohmann::json::array());
 }
 
-// --changes: applying each line to the one before gives back the whole snapshot of the same event.
+// --changes gives the page's own updates: applying each to what came before gives back the whole snapshot
+// of the same event, less "input" (which "display" carries).
 TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
     std::string script;
     for (const char* event :
@@ -86,6 +87,8 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
           R"({"key": "1"})", R"({"key": "Enter"})", R"({"history": 1})",
           R"({"click": {"action": "appendHex", "value": "Q"}})", "not json",
           R"({"click": {"action": "deleteSelectedHistory"}, "inHistory": true})",
+          R"({"click": {"action": "setMode", "value": "convert"}})",
+          R"({"select": {"box": "from", "item": "FT"}})", R"({"key": "5"})",
           R"({"click": {"action": "setMode", "value": "graphing"}})",
           R"({"edit": {"field": "gXMin", "text": "-3"}})", R"({"key": "Enter", "focus": "gXMin"})",
           R"({"click": {"action": "deleteSelectedHistory"}})", R"({"key": "Escape"})"})
@@ -93,23 +96,27 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
     const auto whole = runHeadless(script);
     const auto changes = runHeadless(script, " --changes");
     ASSERT_EQ(changes.size(), whole.size());
-    EXPECT_EQ(changes[0], whole[0]);
 
-    nlohmann::json state = whole[0];
+    nlohmann::json state = nlohmann::json::object();
     std::vector<std::string> shown;
     nlohmann::json selected = nullptr;
-    for (std::size_t i = 1; i < changes.size(); ++i) {
+    for (std::size_t i = 0; i < changes.size(); ++i) {
         const auto& line = changes[i];
         if (line.contains("error")) {
             EXPECT_EQ(line, whole[i]);
             continue;
         }
-        EXPECT_LT(line.size(), whole[i].size()) << i;
-        state["effects"] = nlohmann::json::parse(
-            R"({"window": [], "console": [], "ratesRequest": null, "clipboard": null, "store": null})");
-        state["withheld"] = false;
-        for (const auto& [name, value] : line.items())
-            if (name != "historyEdit" && name != "historySelected") state[name] = value;
+        if (i > 0) {
+            EXPECT_LT(line.dump().size(), whole[i].dump().size()) << i;
+        }
+        for (const auto& [name, value] : line["changed"].items()) {
+            if (name == "convert" && state.contains(name))
+                state[name].update(value);  // its menus travel only when they changed
+            else
+                state[name] = value;
+        }
+        state["effects"] = line["effects"];
+        state["withheld"] = line["withheld"];
         if (line.contains("historyEdit")) {
             const auto& edit = line["historyEdit"];
             const auto start = shown.begin() + edit["start"].get<std::ptrdiff_t>();
@@ -128,9 +135,10 @@ TEST(HeadlessDriver, ChangeLinesRebuildTheWholeSnapshots) {
         EXPECT_EQ(shown, expectedShown) << "line " << i;
         EXPECT_EQ(selected, expectedSelected) << "line " << i;
         expected.erase("history");
-        nlohmann::json rebuilt = state;
-        rebuilt.erase("history");
-        EXPECT_EQ(rebuilt, expected) << "line " << i;
+        expected.erase("input");
+        nlohmann::json drawn = state;
+        drawn.erase("keyReading");  // only the page needs it, to know which named keys to send
+        EXPECT_EQ(drawn, expected) << "line " << i;
     }
 }
 

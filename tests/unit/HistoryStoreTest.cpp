@@ -50,13 +50,12 @@ class HistoryStoreTest : public testing::Test {
 
 }  // namespace
 
-TEST_F(HistoryStoreTest, OffAtFirstStartAndNothingIsStoredWhileOff) {
+TEST_F(HistoryStoreTest, OffAtFirstStartAndLoadingWritesNothing) {
     HistoryStore store(folder);
     const auto loaded = store.load();
     EXPECT_FALSE(loaded.keepHistory);
     EXPECT_TRUE(loaded.session.entries.empty());
     EXPECT_TRUE(loaded.console.empty());
-    EXPECT_TRUE(store.save(session).empty());
     EXPECT_FALSE(fs::exists(folder));
 }
 
@@ -64,8 +63,8 @@ TEST_F(HistoryStoreTest, TwoRunsInARowKeepTheEntriesAndTheMemory) {
     {
         HistoryStore first(folder);
         first.load();
-        EXPECT_TRUE(first.setKeepHistory(true, {{"1+1 = 2"}, std::nullopt}).empty());
-        EXPECT_TRUE(first.save(session).empty());
+        EXPECT_TRUE(first.keep({{"1+1 = 2"}, std::nullopt}).empty());
+        EXPECT_TRUE(first.keep(session).empty());
     }
     EXPECT_EQ(fs::status(folder).permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_EQ(fs::status(file()).permissions() & fs::perms::all,
@@ -74,7 +73,6 @@ TEST_F(HistoryStoreTest, TwoRunsInARowKeepTheEntriesAndTheMemory) {
     HistoryStore second(folder);
     const auto loaded = second.load();
     EXPECT_TRUE(loaded.keepHistory);
-    EXPECT_TRUE(second.keepHistory());
     EXPECT_EQ(loaded.session, session);
     EXPECT_TRUE(loaded.console.empty());
     // Only the file itself is left: no temporary files.
@@ -83,7 +81,7 @@ TEST_F(HistoryStoreTest, TwoRunsInARowKeepTheEntriesAndTheMemory) {
 
 TEST_F(HistoryStoreTest, TheFileIsVersionedTextAPersonCanRead) {
     HistoryStore store(folder);
-    store.setKeepHistory(true, {{"1/3 = 0.3333333333", "\"<&>\" \u00D7 = 1"}, 0.1});
+    store.keep({{"1/3 = 0.3333333333", "\"<&>\" \u00D7 = 1"}, 0.1});
     const std::string text = readFile(file());
     EXPECT_NE(text.find("\"format\": \"vantrel-calc history\""), std::string::npos) << text;
     EXPECT_NE(text.find("\"version\": 1"), std::string::npos) << text;
@@ -92,21 +90,18 @@ TEST_F(HistoryStoreTest, TheFileIsVersionedTextAPersonCanRead) {
     EXPECT_EQ(HistoryStore(folder).load().session.memory, 0.1);
 }
 
-TEST_F(HistoryStoreTest, SwitchingOffDeletesWhatWasStored) {
+TEST_F(HistoryStoreTest, ForgettingDeletesWhatWasStored) {
     HistoryStore store(folder);
-    store.setKeepHistory(true, session);
+    store.keep(session);
     writeFile(corrupt(), "an older bad file");
-    EXPECT_TRUE(store.setKeepHistory(false, session).empty());
-    EXPECT_FALSE(store.keepHistory());
-    EXPECT_FALSE(fs::exists(folder));
-    EXPECT_TRUE(store.save(session).empty());
+    EXPECT_TRUE(store.forget().empty());
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_FALSE(HistoryStore(folder).load().keepHistory);
 
     // A folder that holds something else stays, with that in it.
-    store.setKeepHistory(true, session);
+    store.keep(session);
     writeFile(folder / "notes.txt", "mine");
-    store.setKeepHistory(false, session);
+    store.forget();
     EXPECT_EQ(readFile(folder / "notes.txt"), "mine");
     EXPECT_FALSE(fs::exists(file()));
 }
@@ -115,7 +110,7 @@ TEST_F(HistoryStoreTest, OnlyTheNewestThousandEntriesAreKept) {
     KeptSession many;
     for (int i = 1500; i > 0; --i) many.entries.push_back(std::to_string(i) + " = " + std::to_string(i));
     HistoryStore store(folder);
-    store.setKeepHistory(true, many);
+    store.keep(many);
     const auto loaded = HistoryStore(folder).load();
     ASSERT_EQ(loaded.session.entries.size(), 1000u);
     EXPECT_EQ(loaded.session.entries.front(), "1500 = 1500");
@@ -125,7 +120,7 @@ TEST_F(HistoryStoreTest, OnlyTheNewestThousandEntriesAreKept) {
     KeptSession huge{{std::string(3 << 20, '1') + " = 1", std::string(3 << 20, '2') + " = 2",
                       std::string(3 << 20, '3') + " = 3"},
                      std::nullopt};
-    store.save(huge);
+    store.keep(huge);
     const auto bounded = HistoryStore(folder).load();
     EXPECT_TRUE(bounded.console.empty());
     ASSERT_EQ(bounded.session.entries.size(), 2u);
@@ -140,8 +135,6 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideAndTheRunStartsEmpty) {
         {"truncated", [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() / 2)); }},
         {"not JSON", [](const fs::path& f) { writeFile(f, "7*6 = 42\n"); }},
         {"binary", [](const fs::path& f) { writeFile(f, std::string("\0\xff\xfe{", 4)); }},
-        {"invalid UTF-8",
-         [&](const fs::path& f) { writeFile(f, good.substr(0, good.size() - 4) + "\xC3\"]}"); }},
         {"foreign JSON", [](const fs::path& f) { writeFile(f, R"({"theme": "dark"})"); }},
         {"a list", [](const fs::path& f) { writeFile(f, R"(["1 = 1"])"); }},
         {"newer version",
@@ -191,13 +184,13 @@ TEST_F(HistoryStoreTest, ABadFileIsSetAsideAndTheRunStartsEmpty) {
         EXPECT_FALSE(fs::exists(fs::symlink_status(file()))) << name;
 
         // The run goes on keeping its history in a fresh file.
-        EXPECT_TRUE(store.save(session).empty()) << name;
+        EXPECT_TRUE(store.keep(session).empty()) << name;
         EXPECT_EQ(HistoryStore(folder).load().session, session) << name;
     }
 }
 
 TEST_F(HistoryStoreTest, ALeftoverTemporaryFileIsRemovedAndTheLastWholeFileRead) {
-    HistoryStore(folder).setKeepHistory(true, session);
+    HistoryStore(folder).keep(session);
     writeFile(folder / "history.json.tmp-Ab12Cd", R"({"format": "vantrel-calc history", "vers)");
     const auto loaded = HistoryStore(folder).load();
     EXPECT_EQ(loaded.session, session);
@@ -211,13 +204,12 @@ TEST_F(HistoryStoreTest, AFolderThatCannotBeWrittenGivesOneLineAndTheRunGoesOn) 
     HistoryStore store(folder);
     EXPECT_FALSE(store.load().keepHistory);
 
-    const auto first = store.setKeepHistory(true, session);
+    const auto first = store.keep(session);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_NE(first[0].find("the history is not being kept"), std::string::npos) << first[0];
-    EXPECT_TRUE(store.keepHistory());
-    EXPECT_TRUE(store.save(session).empty());  // said once, not at every change
+    EXPECT_TRUE(store.keep(session).empty());  // said once, not at every change
 
-    EXPECT_TRUE(store.setKeepHistory(false, session).empty());
+    EXPECT_TRUE(store.forget().empty());
     EXPECT_EQ(readFile(folder), "not a folder");  // never deleted
 }
 
@@ -252,7 +244,7 @@ TEST_F(HistoryStoreTest, ARunsHistoryAndMemoryComeBackInTheNextRun) {
     history.select(1);
     HistoryStore store(folder);
     store.load();
-    store.setKeepHistory(true, keptSessionOf(history, state));
+    store.keep(keptSessionOf(history, state));
 
     State nextState;
     HistoryList nextHistory;
@@ -267,4 +259,88 @@ TEST_F(HistoryStoreTest, ARunsHistoryAndMemoryComeBackInTheNextRun) {
     EXPECT_FALSE(nextHistory.getSelected());
     EXPECT_EQ(nextState.memory, state.memory);
     EXPECT_EQ(MathEngine::memoryText(nextState), "47.66666667");
+}
+
+TEST_F(HistoryStoreTest, ADamagedFileKeepsEveryEntryItStillHoldsWholeAndSaysSo) {
+    const std::string written = keptSessionFormat::write(session, HistoryStore::kMaxFileBytes);
+    const std::string secondEntry = "\n  \"P: y";  // the cut falls inside the second entry
+    const struct {
+        const char* name;
+        std::string text;
+        KeptSession kept;
+    } cases[] = {
+        {"one bad element",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": 2,
+             "entries": ["7*6 = 42", 42, " = 5", "1+1 = 2"]})",
+         {{"7*6 = 42", "1+1 = 2"}, 2}},
+        {"a bad memory",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": "x", "entries": ["7*6 = 42"]})",
+         {{"7*6 = 42"}, std::nullopt}},
+        {"cut short", written.substr(0, written.find(secondEntry) + secondEntry.size()), {{"7*6 = 42"}, 7}},
+        {"invalid UTF-8 in an entry",
+         R"({"format": "vantrel-calc history", "version": 1, "memory": 3, "entries": ["1 = )"
+         "\xC3"
+         R"("]})",
+         {{}, 3}},
+        {"junk", "7*6 = 42\n", {}},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(folder);
+        writeFile(file(), c.text);
+        HistoryStore store(folder);
+        const auto loaded = store.load();
+        EXPECT_TRUE(loaded.keepHistory) << c.name;
+        EXPECT_EQ(loaded.session, c.kept) << c.name;
+        EXPECT_EQ(readFile(corrupt()), c.text) << c.name;  // the whole damaged file, for a person to look at
+        const auto notice = store.takeNotice();
+        ASSERT_TRUE(notice) << c.name;
+        EXPECT_NE(notice->find("history.json.corrupt"), std::string::npos) << *notice;
+        EXPECT_FALSE(store.takeNotice()) << c.name;  // said once
+        // What was recovered outlasts the run.
+        if (!c.kept.entries.empty()) {
+            EXPECT_EQ(HistoryStore(folder).load().session, c.kept) << c.name;
+        }
+    }
+}
+
+TEST_F(HistoryStoreTest, ASetAsideCopyIsNeverOverwritten) {
+    for (const char* junk : {"first junk", "second junk", "third junk"}) {
+        writeFile(file(), junk);
+        HistoryStore(folder).load();
+    }
+    EXPECT_EQ(readFile(corrupt()), "first junk");
+    EXPECT_EQ(readFile(folder / "history.json.corrupt.1"), "second junk");
+    EXPECT_EQ(readFile(folder / "history.json.corrupt.2"), "third junk");
+
+    // Switching off deletes them all with the file.
+    HistoryStore store(folder);
+    store.keep(session);
+    store.forget();
+    EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(HistoryStoreTest, WhatCannotBeKeptOrDeletedIsToldInTheWindow) {
+    // Permission bits do not stop root, so a file stands where the folder should be.
+    writeFile(folder, "not a folder");
+    HistoryStore unwritable(folder);
+    unwritable.load();
+    unwritable.keep(session);
+    const auto notice = unwritable.takeNotice();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->rfind("History cannot be kept in " + folder.string() + " (", 0), 0u) << *notice;
+    fs::remove(folder);
+
+    // A stored file that cannot be deleted: the setting is off for the run, and the removal is tried again
+    // when the run ends.
+    {
+        HistoryStore store(folder);
+        store.keep(session);
+        fs::remove(file());
+        fs::create_directories(file() / "inside");  // unlink refuses a folder
+        EXPECT_FALSE(store.forget().empty());
+        ASSERT_TRUE(store.takeNotice());
+        fs::remove_all(file());
+        writeFile(file(), "{}");  // a file again, which can go
+    }
+    EXPECT_FALSE(fs::exists(file()));
 }

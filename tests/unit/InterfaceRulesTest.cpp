@@ -1,6 +1,10 @@
 // The interface's pure rules: window sizes and the keyboard.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "ui/DropDownKeys.h"
 #include "ui/HistoryListKeys.h"
 #include "ui/Keyboard.h"
@@ -14,77 +18,110 @@ void PrintTo(const Action& action, std::ostream* out) {
 }
 }  // namespace vantrel
 
-TEST(WindowSize, PerModeAndHistoryPanel) {
-    struct Case {
-        Mode mode;
-        WindowSize closed, open;
-    };
-    const Case cases[] = {
-        {Mode::Basic, {300, 520}, {560, 520}},      {Mode::Scientific, {660, 560}, {920, 560}},
-        {Mode::Programmer, {540, 660}, {800, 660}}, {Mode::Graphing, {380, 760}, {640, 760}},
-        {Mode::Convert, {300, 680}, {560, 680}},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(windowSizeFor(c.mode, false), c.closed) << modeName(c.mode);
-        EXPECT_EQ(windowSizeFor(c.mode, true), c.open) << modeName(c.mode);
+namespace {
+
+// The style sheet's width of the calculator in a mode, inside its border: ".calculator.mode-X { width: Npx"
+// (Basic keeps the plain ".calculator" width).
+int styledCalculatorWidth(Mode mode) {
+    std::ifstream file(std::string(VANTREL_WEB_DIR) + "/style.css");
+    std::stringstream css;
+    css << file.rdbuf();
+    const std::string selector =
+        mode == Mode::Basic ? std::string("\\.calculator") : "\\.calculator\\.mode-" + std::string(modeName(mode));
+    std::smatch match;
+    const std::string text = css.str();
+    if (!std::regex_search(text, match, std::regex("\n" + selector + " \\{[^}]*width: (\\d+)px"))) return -1;
+    return std::stoi(match[1]);
+}
+
+}  // namespace
+
+// The window holds the calculator as the page draws it (border, shadow and margin around the styled
+// width), starts at 300 by 520 in Basic mode, and the History panel widens it alike in every mode.
+TEST(WindowSize, FitsTheStyledCalculatorAndTheHistoryPanel) {
+    EXPECT_EQ(windowSizeFor(Mode::Basic, false), (WindowSize{300, 520}));
+    ASSERT_GT(styledCalculatorWidth(Mode::Basic), 0) << "style.css was not read";
+    const int margin = windowSizeFor(Mode::Basic, false).width - styledCalculatorWidth(Mode::Basic);
+    for (Mode mode : {Mode::Basic, Mode::Scientific, Mode::Programmer, Mode::Graphing, Mode::Convert}) {
+        const WindowSize closed = windowSizeFor(mode, false);
+        const WindowSize open = windowSizeFor(mode, true);
+        EXPECT_EQ(closed.width - styledCalculatorWidth(mode), margin) << modeName(mode);
+        EXPECT_EQ(open.width - closed.width, 260) << modeName(mode);
+        EXPECT_EQ(open.height, closed.height) << modeName(mode);
     }
 }
 
 TEST(Keyboard, Withholding) {
-    for (const char* key : {"Enter", "=", "Escape"}) {
-        EXPECT_TRUE(isWithheld(key, true)) << key;
-        EXPECT_TRUE(isWithheld(key, false)) << key;
+    for (const Key key : {Key(NamedKey::Enter), Key::typing(U'='), Key(NamedKey::Escape)}) {
+        EXPECT_TRUE(isWithheld(key, true)) << keyName(key);
+        EXPECT_TRUE(isWithheld(key, false)) << keyName(key);
     }
-    for (const char* key : {"/", "*", "-", "+", "^", "Backspace"}) {
-        EXPECT_TRUE(isWithheld(key, false)) << key;
-        EXPECT_FALSE(isWithheld(key, true)) << key;
+    for (const char c : {'/', '*', '-', '+', '^'}) {
+        EXPECT_TRUE(isWithheld(Key::typing(c), false)) << c;
+        EXPECT_FALSE(isWithheld(Key::typing(c), true)) << c;
     }
-    for (const char* key : {"7", ".", "(", "%", "x", "a", "Tab", "ArrowLeft"})
-        EXPECT_FALSE(isWithheld(key, false)) << key;
+    EXPECT_TRUE(isWithheld(NamedKey::Backspace, false));
+    EXPECT_FALSE(isWithheld(NamedKey::Backspace, true));
+    for (const char c : {'7', '.', '(', '%', 'x', 'a'}) EXPECT_FALSE(isWithheld(Key::typing(c), false)) << c;
+    for (const NamedKey key : {NamedKey::Tab, NamedKey::Space, NamedKey::Down, NamedKey::Home})
+        EXPECT_FALSE(isWithheld(key, false)) << keyName(key);
 }
 
 TEST(Keyboard, KeyActions) {
     struct Case {
-        const char* key;
+        Key key;
         bool focused;
         Mode mode;
         int base;
         std::optional<Action> expected;
     };
     const Case cases[] = {
-        {"7", false, Mode::Basic, 10, Action{ActionName::Append, std::string("7")}},
-        {"7", true, Mode::Graphing, 10, std::nullopt},
-        {".", false, Mode::Programmer, 10, Action{ActionName::Append, std::string(".")}},
-        {"%", false, Mode::Convert, 10, Action{ActionName::Append, std::string("%")}},
-        {"/", false, Mode::Scientific, 10, Action{ActionName::Append, std::string("/")}},
-        {"8", false, Mode::Programmer, 8, std::nullopt},
-        {"7", false, Mode::Programmer, 8, Action{ActionName::Append, std::string("7")}},
-        {"9", false, Mode::Programmer, 16, Action{ActionName::Append, std::string("9")}},
-        {"b", false, Mode::Programmer, 16, Action{ActionName::AppendHex, std::string("B")}},
-        {"E", false, Mode::Programmer, 10,
+        {Key::typing(U'7'), false, Mode::Basic, 10, Action{ActionName::Append, std::string("7")}},
+        {Key::typing(U'7'), true, Mode::Graphing, 10, std::nullopt},
+        {Key::typing(U'.'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string(".")}},
+        {Key::typing(U'%'), false, Mode::Convert, 10, Action{ActionName::Append, std::string("%")}},
+        {Key::typing(U'/'), false, Mode::Scientific, 10, Action{ActionName::Append, std::string("/")}},
+        {Key::typing(U'8'), false, Mode::Programmer, 8, std::nullopt},
+        {Key::typing(U'7'), false, Mode::Programmer, 8, Action{ActionName::Append, std::string("7")}},
+        {Key::typing(U'9'), false, Mode::Programmer, 16, Action{ActionName::Append, std::string("9")}},
+        {Key::typing(U'b'), false, Mode::Programmer, 16, Action{ActionName::AppendHex, std::string("B")}},
+        {Key::typing(U'E'), false, Mode::Programmer, 10,
          Action{ActionName::AppendHex, std::string("E")}},  // the router refuses it outside base 16
-        {"e", false, Mode::Basic, 10, std::nullopt},
-        {"g", false, Mode::Programmer, 16, std::nullopt},
-        {"x", false, Mode::Graphing, 10, std::nullopt},
-        {"Enter", true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
-        {"Enter", false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
-        {"Enter", false, Mode::Convert, 10, Action{ActionName::Calculate, {}}},
-        {"Escape", true, Mode::Graphing, 10, Action{ActionName::ClearAll, {}}},
-        {"Backspace", false, Mode::Basic, 10, Action{ActionName::Backspace, {}}},
-        {"Backspace", true, Mode::Graphing, 10, std::nullopt},
-        {"Tab", false, Mode::Basic, 10, std::nullopt},
-        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode.
-        {"=", false, Mode::Basic, 10, Action{ActionName::Calculate, {}}},
-        {"=", true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
-        {"=", false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
-        {"^", false, Mode::Scientific, 10, Action{ActionName::Append, std::string("**")}},
-        {"^", false, Mode::Graphing, 10, Action{ActionName::Append, std::string("**")}},
-        {"^", false, Mode::Programmer, 10, Action{ActionName::Append, std::string("^")}},
-        {"^", true, Mode::Graphing, 10, std::nullopt},
+        {Key::typing(U'e'), false, Mode::Basic, 10, std::nullopt},
+        {Key::typing(U'g'), false, Mode::Programmer, 16, std::nullopt},
+        // Characters a keypad key stands for type that key; elsewhere they do nothing.
+        {Key::typing(U'x'), false, Mode::Graphing, 10, Action{ActionName::Append, std::string("x")}},
+        {Key::typing(U'x'), true, Mode::Graphing, 10, std::nullopt},
+        {Key::typing(U'x'), false, Mode::Basic, 10, Action{ActionName::Append, std::string("*")}},
+        {Key::typing(U'X'), false, Mode::Scientific, 10, Action{ActionName::Append, std::string("*")}},
+        {Key::typing(U'x'), false, Mode::Programmer, 10, std::nullopt},
+        {Key::typing(U'x'), false, Mode::Convert, 10, std::nullopt},
+        {Key::typing(U'|'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("|")}},
+        {Key::typing(U'&'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("&")}},
+        {Key::typing(U'<'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("<<")}},
+        {Key::typing(U'>'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string(">>")}},
+        {Key::typing(U'&'), false, Mode::Basic, 10, std::nullopt},
+        {Key::typing(U'<'), false, Mode::Scientific, 10, std::nullopt},
+        {NamedKey::Enter, true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
+        {NamedKey::Enter, false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
+        {NamedKey::Enter, false, Mode::Convert, 10, Action{ActionName::Calculate, {}}},
+        {NamedKey::Escape, true, Mode::Graphing, 10, Action{ActionName::ClearAll, {}}},
+        {NamedKey::Backspace, false, Mode::Basic, 10, Action{ActionName::Backspace, {}}},
+        {NamedKey::Backspace, true, Mode::Graphing, 10, std::nullopt},
+        {NamedKey::Tab, false, Mode::Basic, 10, std::nullopt},
+        // "=" is a second Enter, also in a focused field; "^" is a power, XOR in Programming mode, and in
+        // Graphing mode the graph keypad's own "^".
+        {Key::typing(U'='), false, Mode::Basic, 10, Action{ActionName::Calculate, {}}},
+        {Key::typing(U'='), true, Mode::Graphing, 10, Action{ActionName::PlotGraph, {}}},
+        {Key::typing(U'='), false, Mode::Programmer, 16, Action{ActionName::CalculateProg, {}}},
+        {Key::typing(U'^'), false, Mode::Scientific, 10, Action{ActionName::Append, std::string("**")}},
+        {Key::typing(U'^'), false, Mode::Graphing, 10, Action{ActionName::Append, std::string("^")}},
+        {Key::typing(U'^'), false, Mode::Programmer, 10, Action{ActionName::Append, std::string("^")}},
+        {Key::typing(U'^'), true, Mode::Graphing, 10, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(keyAction(c.key, c.focused, c.mode, c.base), c.expected)
-            << c.key << " in " << modeName(c.mode);
+            << keyName(c.key) << " in " << modeName(c.mode);
 }
 
 TEST(Keyboard, ValidityInBase) {
@@ -104,43 +141,38 @@ TEST(Keyboard, DropDownSteps) {
     const DropDownState clicked{true, std::nullopt, 2, 7};  // opened by a click
     const auto at = [](std::size_t index) { return DropDownState{true, index, 2, 7}; };
     struct Case {
-        const char* key;
+        Key key;
         DropDownState state;
         std::optional<DropDownStep> expected;
     };
     const Case cases[] = {
-        {"Enter", closed, DropDownStep{Kind::Open, 2}},
-        {" ", closed, DropDownStep{Kind::Open, 2}},
-        {"ArrowDown", closed, DropDownStep{Kind::Open, 2}},
-        {"ArrowUp", closed, DropDownStep{Kind::Open, 2}},
-        {"Home", closed, DropDownStep{Kind::Open, 0}},
-        {"End", closed, DropDownStep{Kind::Open, 6}},
-        {"Escape", closed, std::nullopt},
-        {"Tab", closed, std::nullopt},
-        {"7", closed, std::nullopt},
-        {"ArrowDown", at(3), DropDownStep{Kind::Highlight, 4}},
-        {"ArrowDown", at(6), DropDownStep{Kind::Highlight, 6}},
-        {"ArrowUp", at(3), DropDownStep{Kind::Highlight, 2}},
-        {"ArrowUp", at(0), DropDownStep{Kind::Highlight, 0}},
-        {"Home", at(3), DropDownStep{Kind::Highlight, 0}},
-        {"End", at(3), DropDownStep{Kind::Highlight, 6}},
-        {"ArrowDown", clicked, DropDownStep{Kind::Highlight, 2}},
-        {"Enter", at(4), DropDownStep{Kind::Choose, 4}},
-        {" ", at(4), DropDownStep{Kind::Choose, 4}},
-        {"Enter", clicked, DropDownStep{Kind::Close, 0}},
-        {"Escape", at(4), DropDownStep{Kind::Close, 0}},
-        {"Tab", at(4), DropDownStep{Kind::Leave, 0}},
-        {"7", at(4), std::nullopt},
-        {"Enter", DropDownState{true, std::nullopt, 0, 0}, DropDownStep{Kind::Close, 0}},  // an empty menu
+        {NamedKey::Enter, closed, DropDownStep{Kind::Open, 2}},
+        {NamedKey::Space, closed, DropDownStep{Kind::Open, 2}},
+        {NamedKey::Down, closed, DropDownStep{Kind::Open, 2}},
+        {NamedKey::Up, closed, DropDownStep{Kind::Open, 2}},
+        {NamedKey::Home, closed, DropDownStep{Kind::Open, 0}},
+        {NamedKey::End, closed, DropDownStep{Kind::Open, 6}},
+        {NamedKey::Escape, closed, std::nullopt},
+        {NamedKey::Tab, closed, std::nullopt},
+        {Key::typing(U'7'), closed, std::nullopt},
+        {NamedKey::Down, at(3), DropDownStep{Kind::Highlight, 4}},
+        {NamedKey::Down, at(6), DropDownStep{Kind::Highlight, 6}},
+        {NamedKey::Up, at(3), DropDownStep{Kind::Highlight, 2}},
+        {NamedKey::Up, at(0), DropDownStep{Kind::Highlight, 0}},
+        {NamedKey::Home, at(3), DropDownStep{Kind::Highlight, 0}},
+        {NamedKey::End, at(3), DropDownStep{Kind::Highlight, 6}},
+        {NamedKey::Down, clicked, DropDownStep{Kind::Highlight, 2}},
+        {NamedKey::Enter, at(4), DropDownStep{Kind::Choose, 4}},
+        {NamedKey::Space, at(4), DropDownStep{Kind::Choose, 4}},
+        {NamedKey::Enter, clicked, DropDownStep{Kind::Close, 0}},
+        {NamedKey::Escape, at(4), DropDownStep{Kind::Close, 0}},
+        {NamedKey::Tab, at(4), DropDownStep{Kind::Leave, 0}},
+        {Key::typing(U'7'), at(4), std::nullopt},
+        {NamedKey::Enter, DropDownState{true, std::nullopt, 0, 0}, DropDownStep{Kind::Close, 0}},  // an empty menu
     };
     for (const auto& c : cases)
         EXPECT_EQ(dropDownKey(c.key, c.state), c.expected)
-            << c.key << (c.state.open ? " open" : " closed") << " at " << c.state.highlight.value_or(99);
-    // The page withholds these keys on a drop-down before the model sees them: each must do something there.
-    for (const std::string& key : withholdingTable().whenDropDownFocus) {
-        EXPECT_TRUE(dropDownKey(key, closed)) << key;
-        EXPECT_TRUE(dropDownKey(key, at(3))) << key;
-    }
+            << keyName(c.key) << (c.state.open ? " open" : " closed") << " at " << c.state.highlight.value_or(99);
 }
 
 // The History list under the keyboard: five entries, the fourth (index 3) selected.
@@ -151,48 +183,37 @@ TEST(Keyboard, HistoryListSteps) {
     const HistoryListState empty{std::nullopt, std::nullopt, 0};
     const auto at = [](std::size_t index) { return HistoryListState{index, 3, 5}; };
     struct Case {
-        const char* key;
+        Key key;
         HistoryListState state;
         std::optional<HistoryListStep> expected;
     };
     const Case cases[] = {
-        {"ArrowDown", reached, HistoryListStep{Kind::Highlight, 3}},
-        {"ArrowUp", reached, HistoryListStep{Kind::Highlight, 3}},
-        {"Enter", reached, HistoryListStep{Kind::Highlight, 3}},
-        {" ", reached, HistoryListStep{Kind::Highlight, 3}},
-        {"ArrowDown", unselected, HistoryListStep{Kind::Highlight, 0}},
-        {"End", reached, HistoryListStep{Kind::Highlight, 4}},
-        {"Home", reached, HistoryListStep{Kind::Highlight, 0}},
-        {"Escape", reached, std::nullopt},  // AC, as anywhere
-        {"Tab", reached, HistoryListStep{Kind::Leave, 0}},
-        {"7", reached, std::nullopt},
-        {"ArrowDown", at(1), HistoryListStep{Kind::Highlight, 2}},
-        {"ArrowDown", at(4), HistoryListStep{Kind::Highlight, 4}},
-        {"ArrowUp", at(1), HistoryListStep{Kind::Highlight, 0}},
-        {"ArrowUp", at(0), HistoryListStep{Kind::Highlight, 0}},
-        {"End", at(1), HistoryListStep{Kind::Highlight, 4}},
-        {" ", at(1), HistoryListStep{Kind::Select, 1}},
-        {"Enter", at(1), HistoryListStep{Kind::Restore, 1}},
-        {"Escape", at(1), HistoryListStep{Kind::Leave, 0}},
-        {"Tab", at(1), HistoryListStep{Kind::Leave, 0}},
-        {"7", at(1), std::nullopt},
-        {"Enter", empty, HistoryListStep{Kind::Stay, 0}},
-        {"ArrowDown", empty, HistoryListStep{Kind::Stay, 0}},
-        {"Escape", empty, std::nullopt},
-        {"Tab", empty, HistoryListStep{Kind::Leave, 0}},
+        {NamedKey::Down, reached, HistoryListStep{Kind::Highlight, 3}},
+        {NamedKey::Up, reached, HistoryListStep{Kind::Highlight, 3}},
+        {NamedKey::Enter, reached, HistoryListStep{Kind::Highlight, 3}},
+        {NamedKey::Space, reached, HistoryListStep{Kind::Highlight, 3}},
+        {NamedKey::Down, unselected, HistoryListStep{Kind::Highlight, 0}},
+        {NamedKey::End, reached, HistoryListStep{Kind::Highlight, 4}},
+        {NamedKey::Home, reached, HistoryListStep{Kind::Highlight, 0}},
+        {NamedKey::Escape, reached, std::nullopt},  // AC, as anywhere
+        {NamedKey::Tab, reached, HistoryListStep{Kind::Leave, 0}},
+        {Key::typing(U'7'), reached, std::nullopt},
+        {NamedKey::Down, at(1), HistoryListStep{Kind::Highlight, 2}},
+        {NamedKey::Down, at(4), HistoryListStep{Kind::Highlight, 4}},
+        {NamedKey::Up, at(1), HistoryListStep{Kind::Highlight, 0}},
+        {NamedKey::Up, at(0), HistoryListStep{Kind::Highlight, 0}},
+        {NamedKey::End, at(1), HistoryListStep{Kind::Highlight, 4}},
+        {NamedKey::Space, at(1), HistoryListStep{Kind::Select, 1}},
+        {NamedKey::Enter, at(1), HistoryListStep{Kind::Restore, 1}},
+        {NamedKey::Escape, at(1), HistoryListStep{Kind::Leave, 0}},
+        {NamedKey::Tab, at(1), HistoryListStep{Kind::Leave, 0}},
+        {Key::typing(U'7'), at(1), std::nullopt},
+        {NamedKey::Enter, empty, HistoryListStep{Kind::Stay, 0}},
+        {NamedKey::Down, empty, HistoryListStep{Kind::Stay, 0}},
+        {NamedKey::Escape, empty, std::nullopt},
+        {NamedKey::Tab, empty, HistoryListStep{Kind::Leave, 0}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(historyListKey(c.key, c.state), c.expected)
-            << c.key << " at " << c.state.highlight.value_or(99) << " of " << c.state.count;
-    // The page withholds these keys on each control before the model sees them: the list takes each of
-    // its own in every state, and the boxes take Space only.
-    for (const auto& [control, keys] : withholdingTable().whenControlFocus) {
-        for (const std::string& key : keys) {
-            if (control != "historyList") {
-                EXPECT_EQ(key, " ") << control;
-                continue;
-            }
-            for (const auto& state : {reached, at(2), empty}) EXPECT_TRUE(historyListKey(key, state)) << key;
-        }
-    }
+            << keyName(c.key) << " at " << c.state.highlight.value_or(99) << " of " << c.state.count;
 }

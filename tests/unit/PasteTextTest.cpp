@@ -1,4 +1,4 @@
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,18 @@ TEST(PasteText, TypesWhatTheModesKeysCanEnter) {
         {"7^3", Mode::Programmer, 8, "7^3"},  // exclusive or, not a power
         {"12\u00D73", Mode::Programmer, 10, "12*3"},
         {"x^2+sin(x)", Mode::Graphing, 10, "x**2+sin(x)"},
+        // What people copy: a History text, grouped digits, the keys' own names, a base's prefix.
+        {"6×7 = 42", Mode::Basic, 10, "6*7"},
+        {"2 M = 6.5617 FT", Mode::Convert, 10, "2"},
+        {"1,234,567.5", Mode::Basic, 10, "1234567.5"},
+        {"sin(1)+sinh(1)", Mode::Scientific, 10, "Math.sin(1)+Math.sinh(1)"},
+        {"√9+³√(8)+ln(e)+log(1)", Mode::Scientific, 10,
+         "Math.sqrt(9)+Math.cbrt(8)+Math.log(Math.E)+Math.log10(1)"},
+        {"sind(30) = 0.5", Mode::Scientific, 10, "sind(30)"},
+        {"5!", Mode::Scientific, 10, "5!"},
+        {"27ʸ√3", Mode::Scientific, 10, "27ʸ√3"},
+        {"0x1f & 0XF", Mode::Programmer, 16, "1F&F"},
+        {"0o17", Mode::Programmer, 8, "17"},
     };
     for (const auto& c : cases) EXPECT_EQ(pasted(c.text, c.mode, c.base), c.expected) << c.text;
     EXPECT_EQ(pasted("27" + root + "3", Mode::Scientific), "27" + root + "3");
@@ -69,7 +81,13 @@ TEST(PasteText, RefusesWholeWhatNoKeyEnters) {
         {"E5", Mode::Convert, 10, "Paste refused: \"E\" cannot be entered in Convert mode"},
         {"5e", Mode::Basic, 10, "Paste refused: \"e\" cannot be entered in Basic mode"},
         {"1,5", Mode::Scientific, 10, "Paste refused: \",\" cannot be entered in Scientific mode"},
-        {"sin(1)", Mode::Scientific, 10, "Paste refused: \"s\" cannot be entered in Scientific mode"},
+        {"sin(1)", Mode::Basic, 10, "Paste refused: \"s\" cannot be entered in Basic mode"},
+        {"1,2345", Mode::Basic, 10, "Paste refused: \",\" cannot be entered in Basic mode"},
+        {"1,23", Mode::Basic, 10, "Paste refused: \",\" cannot be entered in Basic mode"},
+        {"0o17", Mode::Programmer, 16,
+         "Paste refused: \"o\" cannot be entered in Programming mode in base 16"},
+        {"0x1F", Mode::Programmer, 10,
+         "Paste refused: \"x\" cannot be entered in Programming mode in base 10"},
         {"2&3", Mode::Basic, 10, "Paste refused: \"&\" cannot be entered in Basic mode"},
         {"8", Mode::Programmer, 8, "Paste refused: \"8\" cannot be entered in Programming mode in base 8"},
         {"A", Mode::Programmer, 10, "Paste refused: \"A\" cannot be entered in Programming mode in base 10"},
@@ -79,8 +97,7 @@ TEST(PasteText, RefusesWholeWhatNoKeyEnters) {
         {"1<2", Mode::Programmer, 10,
          "Paste refused: \"<\" cannot be entered in Programming mode in base 10"},
         {"2**x", Mode::Basic, 10, "Paste refused: \"x\" cannot be entered in Basic mode"},
-        {"1=1", Mode::Basic, 10, "Paste refused: \"=\" cannot be entered in Basic mode"},
-        {"5!", Mode::Scientific, 10, "Paste refused: \"!\" cannot be entered in Scientific mode"},
+        {"5!", Mode::Basic, 10, "Paste refused: \"!\" cannot be entered in Basic mode"},
         {"<b>1</b>", Mode::Basic, 10, "Paste refused: \"<\" cannot be entered in Basic mode"},
         {"1\u200B", Mode::Basic, 10, "Paste refused: U+200B cannot be entered in Basic mode"},
         {"1\x01", Mode::Basic, 10, "Paste refused: U+0001 cannot be entered in Basic mode"},

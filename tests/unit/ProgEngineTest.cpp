@@ -7,12 +7,18 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <variant>
 
 #include "engines/modes/ProgCalculation.h"
 #include "engines/text/ProgNumbers.h"
+#include "ui/Actions.h"
+#include "ui/Overloaded.h"
 #include "ui/PageNames.h"
 
+using vantrel::BitIndex;
 using vantrel::CharMode;
+using vantrel::FlipSize;
+using vantrel::ProgFunction;
 using vantrel::DiagnosticLog;
 using vantrel::ProgEngine;
 using vantrel::State;
@@ -31,128 +37,148 @@ struct ProgFixture : ::testing::Test {
     }
 };
 
-// One key press on a given entry: the action as the keypad sends it, and the entry it leaves.
+// The keys a row presses: a base button, a function key, a flip key or "=".
+struct Base {
+    int base;
+};
+struct Equals {};
+constexpr Equals kEquals;
+using ProgKey = std::variant<Base, ProgFunction, FlipSize, Equals>;
+
+// One key press on a given entry, and the entry it leaves.
 struct KeyCase {
-    const char* action;  // "setBase", "progFunc", "flipBytes" or "calculate"
-    const char* value;
+    ProgKey key;
     int base;
     const char* before;
     const char* after;
 };
 
 void press(ProgEngine& engine, const KeyCase& k) {
-    const std::string action = k.action;
-    if (action == "setBase") engine.setBase(std::string_view(k.value));
-    if (action == "progFunc") engine.progFunc(k.value);
-    if (action == "flipBytes") engine.flipBytes(k.value);
-    if (action == "calculate") engine.calculate();
+    std::visit(vantrel::Overloaded{
+                   [&](Base b) { engine.setBase(b.base); },
+                   [&](ProgFunction function) { engine.progFunc(function); },
+                   [&](FlipSize size) { engine.flipBytes(size); },
+                   [&](Equals) { engine.calculate(); },
+               },
+               k.key);
+}
+
+// The key as the page's action names it: `progFunc "not"`.
+std::string keyText(const ProgKey& key) {
+    using vantrel::Action;
+    using vantrel::ActionName;
+    return std::visit(vantrel::Overloaded{
+                          [](Base b) { return describeAction(Action{ActionName::SetBase, b.base}); },
+                          [](ProgFunction f) { return describeAction(Action{ActionName::ProgFunc, f}); },
+                          [](FlipSize size) { return describeAction(Action{ActionName::FlipBytes, size}); },
+                          [](Equals) { return describeAction(Action{ActionName::CalculateProg, {}}); },
+                      },
+                      key);
 }
 
 const KeyCase kKeyCases[] = {
     // One example per key.
-    {"setBase", "16", 10, "255", "FF"},
-    {"setBase", "8", 10, "255", "377"},
-    {"progFunc", "not", 16, "FF", "FFFFFFFFFFFFFF00"},
-    {"progFunc", "not", 10, "5", "18446744073709551610"},
-    {"progFunc", "neg", 16, "FF", "FFFFFFFFFFFFFF01"},
-    {"progFunc", "neg", 10, "5", "18446744073709551611"},
-    {"progFunc", "nor", 10, "5", "5 NOR "},
-    {"progFunc", "shl", 10, "5", "5 << "},
-    {"progFunc", "shr", 10, "40", "40 >> "},
-    {"progFunc", "rol", 10, "5", "5 ROL "},
-    {"progFunc", "ror", 10, "5", "5 ROR "},
-    {"flipBytes", "8", 16, "1234", "482C"},
-    {"flipBytes", "16", 16, "1234", "3412"},
-    {"flipBytes", "8", 10, "1", "128"},
-    {"flipBytes", "16", 10, "1", "256"},
-    {"calculate", "", 10, "5 << 3", "40"},
-    {"calculate", "", 10, "5 NOR 3", "18446744073709551608"},
-    {"calculate", "", 16, "A NOR B", "FFFFFFFFFFFFFFF4"},
-    {"calculate", "", 10, "12&10", "8"},
-    {"calculate", "", 10, "12|3", "15"},
-    {"calculate", "", 10, "12^10", "6"},
-    {"calculate", "", 10, "7%3", "1"},
-    {"calculate", "", 10, "7/2", "3"},
-    {"calculate", "", 10, "-7/2", "18446744073709551613"},
-    {"calculate", "", 8, "17+1", "20"},
-    {"calculate", "", 10, "1 << 31", "2147483648"},
-    {"calculate", "", 10, "5+", "Error"},
-    {"calculate", "", 10, "6\u00D77", "42"},
-    {"calculate", "", 10, "7\u00F72", "3"},
+    {Base{16}, 10, "255", "FF"},
+    {Base{8}, 10, "255", "377"},
+    {ProgFunction::Not, 16, "FF", "FFFFFFFFFFFFFF00"},
+    {ProgFunction::Not, 10, "5", "18446744073709551610"},
+    {ProgFunction::Neg, 16, "FF", "FFFFFFFFFFFFFF01"},
+    {ProgFunction::Neg, 10, "5", "18446744073709551611"},
+    {ProgFunction::Nor, 10, "5", "5 NOR "},
+    {ProgFunction::Shl, 10, "5", "5 << "},
+    {ProgFunction::Shr, 10, "40", "40 >> "},
+    {ProgFunction::Rol, 10, "5", "5 ROL "},
+    {ProgFunction::Ror, 10, "5", "5 ROR "},
+    {FlipSize::Byte, 16, "1234", "482C"},
+    {FlipSize::Word, 16, "1234", "3412"},
+    {FlipSize::Byte, 10, "1", "128"},
+    {FlipSize::Word, 10, "1", "256"},
+    {kEquals, 10, "5 << 3", "40"},
+    {kEquals, 10, "5 NOR 3", "18446744073709551608"},
+    {kEquals, 16, "A NOR B", "FFFFFFFFFFFFFFF4"},
+    {kEquals, 10, "12&10", "8"},
+    {kEquals, 10, "12|3", "15"},
+    {kEquals, 10, "12^10", "6"},
+    {kEquals, 10, "7%3", "1"},
+    {kEquals, 10, "7/2", "3"},
+    {kEquals, 10, "-7/2", "18446744073709551613"},
+    {kEquals, 8, "17+1", "20"},
+    {kEquals, 10, "1 << 31", "2147483648"},
+    {kEquals, 10, "5+", "Error"},
+    {kEquals, 10, "6\u00D77", "42"},
+    {kEquals, 10, "7\u00F72", "3"},
 
     // The one-operand keys see the leading run's low 64 bits only; the rest of the entry is lost.
-    {"progFunc", "not", 16, "0", "FFFFFFFFFFFFFFFF"},
-    {"progFunc", "not", 10, "0", "18446744073709551615"},
-    {"progFunc", "neg", 10, "0", "0"},
-    {"progFunc", "not", 10, "5+3", "18446744073709551610"},
-    {"progFunc", "neg", 16, "10000000000000001", "FFFFFFFFFFFFFFFF"},
-    {"flipBytes", "16", 16, "AB00000000000000FF+1", "FF00"},
-    {"flipBytes", "32", 16, "1234", "1234"},  // not a key: ignored
-    {"progFunc", "nor", 10, "Error", "Error NOR "},
-    {"progFunc", "shl", 10, "0", "0 << "},
-    {"progFunc", "xor", 10, "5", "5"},  // not a key: ignored
+    {ProgFunction::Not, 16, "0", "FFFFFFFFFFFFFFFF"},
+    {ProgFunction::Not, 10, "0", "18446744073709551615"},
+    {ProgFunction::Neg, 10, "0", "0"},
+    {ProgFunction::Not, 10, "5+3", "18446744073709551610"},
+    {ProgFunction::Neg, 16, "10000000000000001", "FFFFFFFFFFFFFFFF"},
+    {FlipSize::Word, 16, "AB00000000000000FF+1", "FF00"},
+    {ProgFunction::Nor, 10, "Error", "Error NOR "},
+    {ProgFunction::Shl, 10, "0", "0 << "},
 
     // Base changes read in the old base and write the whole value, never reduced to 64 bits.
-    {"setBase", "10", 10, "5+3", "5"},
-    {"setBase", "10", 10, "007", "7"},
-    {"setBase", "10", 16, "100", "256"},
-    {"setBase", "16", 10, "99999999999999999999", "56BC75E2D630FFFFF"},
-    {"setBase", "10", 16, "ff", "255"},
-    {"setBase", "8", 16, "Error", "16"},
-    {"setBase", "16", 8, "19", "0"},
-    {"setBase", "16", 10, "(5+3)", "0"},
-    {"setBase", "9", 10, "255", "255"},  // not a base: ignored
+    {Base{10}, 10, "5+3", "5"},
+    {Base{10}, 10, "007", "7"},
+    {Base{10}, 16, "100", "256"},
+    {Base{16}, 10, "99999999999999999999", "56BC75E2D630FFFFF"},
+    {Base{10}, 16, "ff", "255"},
+    {Base{8}, 16, "Error", "16"},
+    {Base{16}, 8, "19", "0"},
+    {Base{16}, 10, "(5+3)", "0"},
+    {Base{9}, 10, "255", "255"},  // not a base: ignored
 
     // Step by step through the calculation: bases, NOR, exact values, 64-bit bit operators, 2^64.
-    {"calculate", "", 10, "3+05", "Error"},
-    {"calculate", "", 16, "3+05", "8"},
-    {"calculate", "", 16, "7.A*2", "E"},
-    {"calculate", "", 10, "1 NOR 2 NOR 3", "Error"},
-    {"calculate", "", 10, "1 NOR 2 + 3 NOR 4", "18446744073709551604"},
-    {"calculate", "", 10, "2 + 1 NOR 2", "18446744073709551614"},
-    {"calculate", "", 10, "5 nor\t3", "18446744073709551608"},
-    {"calculate", "", 10, "(5) NOR 3", "Error"},
-    {"calculate", "", 16, "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},
-    {"calculate", "", 16, "7FFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFFF"},
-    {"calculate", "", 16, "FFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},  // the low 64 bits
-    {"calculate", "", 16, "FFFFFFFF|0", "FFFFFFFF"},
-    {"calculate", "", 16, "FFFFFFFF+0", "FFFFFFFF"},
-    {"calculate", "", 16, "1<<1F", "80000000"},
-    {"calculate", "", 16, "1 << 20", "100000000"},
-    {"calculate", "", 16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
-    {"calculate", "", 10, "Error", "Error"},
-    {"calculate", "", 16, "Error", "Error"},
-    {"calculate", "", 8, "Error", "Error"},
-    {"calculate", "", 10, "Error << 5", "0"},
-    {"calculate", "", 8, "19+1", "2"},     // an octal run counts as its leading octal digits
-    {"calculate", "", 8, "8+1", "Error"},  // no octal digit: NaN
-    {"calculate", "", 8, "8|1", "1"},      // NaN counts as 0 in a bit operator
-    {"calculate", "", 10, "1/0", "Error"},
-    {"calculate", "", 10, "0/0", "Error"},
-    {"calculate", "", 10, "-1", "18446744073709551615"},
-    {"calculate", "", 10, "1e19", "10000000000000000000"},
-    {"calculate", "", 10, "1e30", "5076944270305263616"},  // 10^30 modulo 2^64
-    {"calculate", "", 10, "-0.5", "0"},
+    {kEquals, 10, "3+05", "Error"},
+    {kEquals, 16, "3+05", "8"},
+    {kEquals, 16, "7.A*2", "E"},
+    {kEquals, 10, "1 NOR 2 NOR 3", "Error"},
+    {kEquals, 10, "1 NOR 2 + 3 NOR 4", "18446744073709551604"},
+    {kEquals, 10, "2 + 1 NOR 2", "18446744073709551614"},
+    {kEquals, 10, "5 nor\t3", "18446744073709551608"},
+    {kEquals, 10, "(5) NOR 3", "Error"},
+    {kEquals, 16, "FFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},
+    {kEquals, 16, "7FFFFFFFFFFFFFFF", "7FFFFFFFFFFFFFFF"},
+    {kEquals, 16, "FFFFFFFFFFFFFFFFFF", "FFFFFFFFFFFFFFFF"},  // the low 64 bits
+    {kEquals, 16, "FFFFFFFF|0", "FFFFFFFF"},
+    {kEquals, 16, "FFFFFFFF+0", "FFFFFFFF"},
+    {kEquals, 16, "1<<1F", "80000000"},
+    {kEquals, 16, "1 << 20", "100000000"},
+    {kEquals, 16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
+    {kEquals, 10, "Error", "Error"},
+    {kEquals, 16, "Error", "Error"},
+    {kEquals, 8, "Error", "Error"},
+    {kEquals, 10, "Error << 5", "0"},
+    {kEquals, 8, "19+1", "2"},     // an octal run counts as its leading octal digits
+    {kEquals, 8, "8+1", "Error"},  // no octal digit: NaN
+    {kEquals, 8, "8|1", "1"},      // NaN counts as 0 in a bit operator
+    {kEquals, 10, "1/0", "Error"},
+    {kEquals, 10, "0/0", "Error"},
+    {kEquals, 10, "-1", "18446744073709551615"},
+    {kEquals, 10, "1e19", "10000000000000000000"},
+    {kEquals, 10, "1e30", "5076944270305263616"},  // 10^30 modulo 2^64
+    {kEquals, 10, "-0.5", "0"},
 
     // Rotations are 64-bit: the left operand's low 64 bits by the right operand modulo 64.
-    {"calculate", "", 10, "5 ROL 3", "40"},
-    {"calculate", "", 10, "5 ROR 1", "9223372036854775810"},
-    {"calculate", "", 10, "1 ROL 64", "1"},
-    {"calculate", "", 10, "1 ROL 65", "2"},
-    {"calculate", "", 10, "1 ROR 0", "1"},
-    {"calculate", "", 16, "8000000000000000 ROL 1", "1"},
-    {"calculate", "", 16, "FFFFFFFFFFFFFFFF ROL 4", "FFFFFFFFFFFFFFFF"},
-    {"calculate", "", 16, "10000000000000001 ROR 4", "1000000000000000"},
-    {"calculate", "", 8, "7 rol 1", "16"},
-    {"calculate", "", 10, " 1 ROL 2 ROL 3 ", "32"},
-    {"calculate", "", 10, "2 + 1 ROL 2", "6"},
-    {"calculate", "", 10, "5 ROR 1 + 0", "9223372036854775810"},  // exact inside arithmetic too
-    {"calculate", "", 10, "1 ROL 2 NOR 0", "18446744073709551611"},
-    {"calculate", "", 10, "(1) ROL 2", "Error"},
-    {"calculate", "", 10, "1.5 ROL 2", "Error"},
-    {"calculate", "", 10, "1 ROL 2.5", "Error"},
-    {"calculate", "", 10, "5 ROL ", "Error"},
-    {"calculate", "", 8, "9 ROL 1", "Error"},
+    {kEquals, 10, "5 ROL 3", "40"},
+    {kEquals, 10, "5 ROR 1", "9223372036854775810"},
+    {kEquals, 10, "1 ROL 64", "1"},
+    {kEquals, 10, "1 ROL 65", "2"},
+    {kEquals, 10, "1 ROR 0", "1"},
+    {kEquals, 16, "8000000000000000 ROL 1", "1"},
+    {kEquals, 16, "FFFFFFFFFFFFFFFF ROL 4", "FFFFFFFFFFFFFFFF"},
+    {kEquals, 16, "10000000000000001 ROR 4", "1000000000000000"},
+    {kEquals, 8, "7 rol 1", "16"},
+    {kEquals, 10, " 1 ROL 2 ROL 3 ", "32"},
+    {kEquals, 10, "2 + 1 ROL 2", "6"},
+    {kEquals, 10, "5 ROR 1 + 0", "9223372036854775810"},  // exact inside arithmetic too
+    {kEquals, 10, "1 ROL 2 NOR 0", "18446744073709551611"},
+    {kEquals, 10, "(1) ROL 2", "Error"},
+    {kEquals, 10, "1.5 ROL 2", "Error"},
+    {kEquals, 10, "1 ROL 2.5", "Error"},
+    {kEquals, 10, "5 ROL ", "Error"},
+    {kEquals, 8, "9 ROL 1", "Error"},
 };
 
 class ProgKeys : public ProgFixture, public ::testing::WithParamInterface<KeyCase> {};
@@ -161,12 +187,11 @@ TEST_P(ProgKeys, LeavesTheEntry) {
     const KeyCase& k = GetParam();
     enter(k.before, k.base);
     press(engine, k);
-    EXPECT_EQ(state.input, k.after) << k.action << " " << k.value << " on " << k.before << " in base "
-                                    << k.base;
+    EXPECT_EQ(state.input, k.after) << keyText(k.key) << " on " << k.before << " in base " << k.base;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ProgKeys, ::testing::ValuesIn(kKeyCases),
-                         NAME_CASES_BY(c.action, c.value, "base", std::to_string(c.base), c.before));
+                         NAME_CASES_BY(keyText(c.key), "base", std::to_string(c.base), c.before));
 
 // Reading the entry: the leading run in the base, whole or not at all.
 TEST(ProgNumbers, ReadsTheLeadingRunOrZero) {
@@ -317,11 +342,11 @@ TEST_F(ProgFixture, StartsAsThePageDoes) {
 }
 
 TEST_F(ProgFixture, BaseButtonsMarkTheBaseAndGateTheLetterKeys) {
-    engine.setBase("16");
+    engine.setBase(16);
     EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase16"});
     EXPECT_FALSE(engine.view().hexDisabled);
     EXPECT_EQ(state.base, 16);
-    engine.setBase("8");
+    engine.setBase(8);
     EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase8"});
     EXPECT_TRUE(engine.view().hexDisabled);
     engine.setBase(10);
@@ -331,27 +356,25 @@ TEST_F(ProgFixture, BaseButtonsMarkTheBaseAndGateTheLetterKeys) {
 
 TEST_F(ProgFixture, CharacterButtonsToggleAndMarkTheirMode) {
     enter("65", 10);
-    engine.setCharMode("ascii");
+    engine.setCharMode(CharMode::Ascii);
     EXPECT_EQ(state.charMode, CharMode::Ascii);
     EXPECT_EQ(engine.view().charText, "ASCII: 'A'");
     EXPECT_FALSE(engine.view().charHidden);
     EXPECT_EQ(progActiveControlIds(engine.view()),
               (std::vector<std::string_view>{"btnCharAscii", "btnBase10"}));
 
-    engine.setCharMode("unicode");
+    engine.setCharMode(CharMode::Unicode);
     EXPECT_EQ(engine.view().charText, "U+0041 : 'A'");
     EXPECT_EQ(progActiveControlIds(engine.view()),
               (std::vector<std::string_view>{"btnCharUnicode", "btnBase10"}));
 
-    engine.setCharMode("unicode");  // the lit button again: off
+    engine.setCharMode(CharMode::Unicode);  // the lit button again: off
     EXPECT_EQ(state.charMode, CharMode::None);
     EXPECT_TRUE(engine.view().charHidden);
     EXPECT_EQ(engine.view().charText, "");
     EXPECT_EQ(progActiveControlIds(engine.view()), std::vector<std::string_view>{"btnBase10"});
 
-    engine.setCharMode("none");
-    EXPECT_EQ(state.charMode, CharMode::None);
-    engine.setCharMode("morse");  // ignored
+    engine.setCharMode(CharMode::None);
     EXPECT_EQ(state.charMode, CharMode::None);
 }
 
@@ -391,36 +414,33 @@ TEST_F(ProgFixture, BitCellsToggleTheirBit) {
     const struct {
         int base;
         const char* before;
-        const char* bit;
+        int bit;
         const char* after;
     } cases[] = {
-        {16, "0", "63", "8000000000000000"},
-        {16, "8000000000000000", "63", "0"},
-        {10, "0", "0", "1"},
-        {10, "5+3", "1", "7"},                // like NOT: the rest of the entry is dropped
-        {16, "10000000000000001", "0", "0"},  // the low 64 bits only
-        {8, "Error", "3", "10"},              // "Error" reads 0 outside base 16
-        {16, "FF", "64", "FF"},               // not a bit: ignored
-        {16, "FF", "-1", "FF"},
-        {16, "FF", "07", "FF"},
-        {16, "FF", "1x", "FF"},
-        {16, "FF", "", "FF"},
+        {16, "0", 63, "8000000000000000"},
+        {16, "8000000000000000", 63, "0"},
+        {10, "0", 0, "1"},
+        {10, "5+3", 1, "7"},                // like NOT: the rest of the entry is dropped
+        {16, "10000000000000001", 0, "0"},  // the low 64 bits only
+        {8, "Error", 3, "10"},              // "Error" reads 0 outside base 16
+        {16, "FF", 64, "FF"},               // not a bit: ignored
+        {16, "FF", -1, "FF"},
     };
     for (const auto& c : cases) {
         enter(c.before, c.base);
-        engine.toggleBit(c.bit);
+        engine.toggleBit(BitIndex{c.bit});
         EXPECT_EQ(state.input, c.after) << c.bit << " on " << c.before << " in base " << c.base;
     }
     enter("0", 10);
-    engine.toggleBit("62");
+    engine.toggleBit(BitIndex{62});
     EXPECT_EQ(engine.view().bits, "01" + std::string(62, '0'));  // the readout follows
 
     engine.toggleBinary();  // a hidden readout takes no clicks
-    engine.toggleBit("0");
+    engine.toggleBit(BitIndex{0});
     EXPECT_EQ(state.input, "4611686018427387904");
     engine.toggleBinary();
     state.mode = vantrel::Mode::Basic;  // nor outside Programming mode, where it is not shown
-    engine.toggleBit("0");
+    engine.toggleBit(BitIndex{0});
     EXPECT_EQ(state.input, "4611686018427387904");
 }
 
@@ -462,13 +482,13 @@ TEST(ProgReadouts, CharacterReadoutUsesTheLow21Bits) {
 }
 
 TEST_F(ProgFixture, ReadoutsFollowEveryOperation) {
-    engine.setCharMode("ascii");
+    engine.setCharMode(CharMode::Ascii);
     enter("41", 16);
-    engine.setBase("10");
+    engine.setBase(10);
     EXPECT_EQ(engine.view().charText, "ASCII: 'A'");
-    engine.progFunc("not");
+    engine.progFunc(ProgFunction::Not);
     EXPECT_EQ(engine.view().bits, std::string(57, '1') + "0111110");
-    engine.flipBytes("16");
+    engine.flipBytes(FlipSize::Word);
     EXPECT_EQ(engine.view().bits.substr(48), "1011111011111111");  // FFBE -> BEFF
     enter("Error", 16);                                            // the readouts show what "Error" reads as
     engine.calculate();

@@ -53,7 +53,7 @@ const Case kCases[] = {
     {16, "100000000 NOR 0", "FFFFFFFEFFFFFFFF"},
     {10, "1 << 31", "2147483648"},
     {10, "3 ** 40", "12157665459056928801"},
-    {16, "8000000000000000 >> 3F", "FFFFFFFFFFFFFFFF"},
+    {16, "8000000000000000 >> 3F", "1"},
     {16, "1 ROR 1", "8000000000000000"},
 
     // The other worked examples keep their results.
@@ -94,12 +94,14 @@ const Case kCases[] = {
     {10, "0 ** -1", "Error"},
     {10, "(-8) ** (1/3)", "Error"},
 
-    // Shift counts modulo 64, arithmetic >>.
+    // Shift counts modulo 64; >> is logical, as the values shown are unsigned.
     {10, "1 << 64", "1"},
     {10, "1 << 65", "2"},
     {10, "1 << 63", "9223372036854775808"},
     {10, "1 << -1", "9223372036854775808"},
-    {10, "-8 >> 1", "18446744073709551612"},
+    {10, "-8 >> 1", "9223372036854775804"},
+    {10, "18446744073709551615 >> 60", "15"},
+    {10, "9223372036854775808 >> 1", "4611686018427387904"},
     {10, "-1 >> 64", "18446744073709551615"},
     {10, "5 >> -1", "0"},
     {10, "~0", "18446744073709551615"},
@@ -109,7 +111,7 @@ const Case kCases[] = {
     // Rotations inside larger expressions.
     {10, "(1 ROR 1) | 1", "9223372036854775809"},
     {10, "2 * 1 ROL 63", "0"},
-    {10, "1 ROL 63 >> 63", "18446744073709551615"},
+    {10, "1 ROL 63 >> 63", "1"},
     {16, "FFFFFFFFFFFFFFFF ROR 4 + 1", "0"},
     {16, "1 ROL 28 NOR 0", "FFFFFEFFFFFFFFFF"},
 
@@ -214,7 +216,6 @@ std::uint64_t power(std::uint64_t base, unsigned exponent) {
 
 TEST(ProgExact, AgreesWith128BitArithmeticOnRandomOperands) {
     using u64 = std::uint64_t;
-    using i64 = std::int64_t;
     using u128 = unsigned __int128;
     struct Operator {
         const char* name;
@@ -257,7 +258,7 @@ TEST(ProgExact, AgreesWith128BitArithmeticOnRandomOperands) {
         {"<<", [](auto& a, auto& b, auto&, auto&) { return a + "<<" + b; },
          [](u64 a, u64 b, u64) { return a << (b & 63); }},
         {">>", [](auto& a, auto& b, auto&, auto&) { return a + ">>" + b; },
-         [](u64 a, u64 b, u64) { return static_cast<u64>(static_cast<i64>(a) >> (b & 63)); }},
+         [](u64 a, u64 b, u64) { return a >> (b & 63); }},
         {"ROL", [](auto& a, auto& b, auto&, auto&) { return a + " ROL " + b; },
          [](u64 a, u64 b, u64) { return std::rotl(a, static_cast<int>(b & 63)); }},
         {"ROR", [](auto& a, auto& b, auto&, auto&) { return a + " ROR " + b; },

@@ -26,24 +26,24 @@ TEST(SnapshotStream, SendsOnlyWhatChangedWithTenThousandEntries) {
     EXPECT_FALSE(first.contains("historyEdit"));
 
     for (int i = 0; i < 10'000; ++i) {
-        model.handle(KeyPress{"Escape", std::nullopt});
-        model.handle(KeyPress{"1", std::nullopt});
-        model.handle(KeyPress{"Enter", std::nullopt});
+        model.handle(KeyPress{NamedKey::Escape, std::nullopt});
+        model.handle(KeyPress{Key::typing(U'1'), std::nullopt});
+        model.handle(KeyPress{NamedKey::Enter, std::nullopt});
     }
     const auto bulk = stream.next(model, {});
     EXPECT_EQ(bulk["historyEdit"]["insert"].size(), 10'000u);
 
     // A key press: the entry's display, nothing of the history.
-    auto update = stream.next(model, model.handle(KeyPress{"7", std::nullopt}));
+    auto update = stream.next(model, model.handle(KeyPress{Key::typing(U'7'), std::nullopt}));
     EXPECT_EQ(memberNames(update["changed"]), (std::vector<std::string>{"display"}));
     EXPECT_FALSE(update.contains("historyEdit"));
     EXPECT_FALSE(update.contains("historySelected"));
     EXPECT_LT(update.dump().size(), 400u);
 
-    // A calculation adds one entry at the top.
-    update = stream.next(model, model.handle(KeyPress{"Enter", std::nullopt}));
+    // A calculation adds one entry at the top (the "7" typed on the shown result started a new entry).
+    update = stream.next(model, model.handle(KeyPress{NamedKey::Enter, std::nullopt}));
     EXPECT_EQ(update["historyEdit"],
-              nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["17 = 17"]})"));
+              nlohmann::ordered_json::parse(R"({"start":0,"remove":0,"insert":["7 = 7"]})"));
 
     // Selecting moves only the mark; Clear removes just that entry.
     update = stream.next(model, model.handle(HistoryClick{5000}));

@@ -227,7 +227,7 @@ Function findFunction(std::string_view name) {
 std::optional<double> findConstant(std::string_view name) {
     if (name == "Math.PI") return 3.141592653589793;
     if (name == "Math.E") return 2.718281828459045;
-    if (name == "NaN" || name == "Error") return kNaN;  // "Error" is what a failed calculation leaves
+    if (name == "NaN" || name == kErrorText) return kNaN;  // what a failed calculation leaves
     if (name == "Infinity") return std::numeric_limits<double>::infinity();
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engines/expression/CompiledExpression.h"
+#include "engines/text/Glyphs.h"
 
 namespace vantrel {
 
@@ -18,7 +19,7 @@ class ExpressionEvaluator {
     // Parentheses, calls and prefix operators nest at most this deep; deeper texts fail.
     static constexpr int kMaxDepth = 256;
     // The root operator as it stands in the entry and on the display.
-    static constexpr std::string_view kRootOperator = "\u02B8\u221A";
+    static constexpr std::string_view kRootOperator = kRootSign;
 
     static std::optional<double> evaluate(std::string_view text);
 

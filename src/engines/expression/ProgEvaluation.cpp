@@ -207,8 +207,8 @@ class Runner {
         switch (code) {
             case Op::Code::ShiftLeft:
                 return setInt64(a, static_cast<std::int64_t>(static_cast<std::uint64_t>(x) << count));
-            case Op::Code::ShiftRight:  // arithmetic: copies of bit 63 fill in
-                return setInt64(a, x >> count);
+            case Op::Code::ShiftRight:  // logical: the mode shows unsigned values, so zeros fill in
+                return setInt64(a, static_cast<std::int64_t>(static_cast<std::uint64_t>(x) >> count));
             case Op::Code::And:
                 return setInt64(a, x & y);
             case Op::Code::Xor:

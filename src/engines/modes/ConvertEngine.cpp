@@ -8,6 +8,7 @@
 #include "engines/expression/ExpressionEvaluator.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
+#include "engines/modes/RatesAddress.h"
 #include "engines/modes/RatesParser.h"
 
 namespace vantrel {
@@ -16,7 +17,6 @@ namespace {
 
 constexpr std::string_view kCurrency = "currency";
 constexpr std::string_view kTemperature = "temperature";
-constexpr std::string_view kUnavailable = "0.00";  // the OUT row's text when nothing can be converted
 
 double toCelsius(double value, std::string_view code) {
     if (code == "F") return (value - 32) * 5 / 9;
@@ -49,11 +49,8 @@ ConvertEngine::ConvertEngine(State& state, HistoryList& history, DiagnosticLog& 
     : state_(state),
       history_(history),
       diagnostics_(diagnostics),
-      ratesAddress_(std::move(ratesBaseAddress)),
-      currencyTable_(fixedUnitTable(kCurrency)) {
-    while (!ratesAddress_.empty() && ratesAddress_.back() == '/') ratesAddress_.pop_back();
-    ratesAddress_ += "/latest?from=USD";
-}
+      ratesAddress_(ratesRequestAddress(ratesBaseAddress)),
+      currencyTable_(fixedUnitTable(kCurrency)) {}
 
 void ConvertEngine::init() {
     populate();
@@ -87,14 +84,14 @@ void ConvertEngine::pickCategory(std::string_view key) {
 
 void ConvertEngine::pickFrom(std::string_view code) {
     if (std::find(view_.fromMenu.begin(), view_.fromMenu.end(), code) == view_.fromMenu.end()) return;
-    view_.from = view_.fromTrigger = std::string(code);
+    view_.from = std::string(code);
     calculate();
     boxClicked(SelectBox::From);
 }
 
 void ConvertEngine::pickTo(std::string_view code) {
     if (std::find(view_.toMenu.begin(), view_.toMenu.end(), code) == view_.toMenu.end()) return;
-    view_.to = view_.toTrigger = std::string(code);
+    view_.to = std::string(code);
     calculate();
     boxClicked(SelectBox::To);
 }
@@ -103,10 +100,9 @@ void ConvertEngine::chooseCategory(std::string_view key) {
     const UnitCategory* category = findUnitCategory(key);
     if (!category) return;
     view_.category = std::string(category->key);
-    view_.categoryTrigger = std::string(category->label);
-    if (category->key == kCurrency) {
+    view_.updating = category->key == kCurrency;
+    if (view_.updating) {
         // The unit menus keep the previous category's codes until the refresh has ended.
-        view_.categoryTrigger = "Currency (Updating...)";
         updateCurrencyRates();
         return;
     }
@@ -117,7 +113,7 @@ void ConvertEngine::chooseCategory(std::string_view key) {
 void ConvertEngine::finishCurrencyChoice() {
     // A refresh that ends after the user has moved on to another category only updates the table.
     if (view_.category != kCurrency) return;
-    view_.categoryTrigger = "Currency";
+    view_.updating = false;
     populate();
     if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
 }
@@ -130,8 +126,6 @@ void ConvertEngine::populate() {
     std::vector<std::string> codes = unitMenuOrder(currentTable());
     view_.from = codes.empty() ? std::string() : codes[0];
     view_.to = codes.size() > 1 ? codes[1] : view_.from;
-    view_.fromTrigger = view_.from;
-    view_.toTrigger = view_.to;
     view_.fromMenu = codes;
     view_.toMenu = std::move(codes);
     calculate();
@@ -139,15 +133,13 @@ void ConvertEngine::populate() {
 
 void ConvertEngine::swap() {
     std::swap(view_.from, view_.to);
-    view_.fromTrigger = view_.from;
-    view_.toTrigger = view_.to;
     calculate();
 }
 
 double ConvertEngine::entryValue(std::string_view entry) {
     std::string text = prepareEntry(entry);
     // A pending operator ("12+") must not make the whole entry fail.
-    const std::size_t keep = text.find_last_not_of("+-*/&|^<>");
+    const std::size_t keep = text.find_last_not_of(kOperatorCharacters);
     text.erase(keep == std::string::npos ? 0 : keep + 1);
     if (text.empty()) text = "0";
     if (const auto value = ExpressionEvaluator::evaluate(text)) return *value;
@@ -156,39 +148,37 @@ double ConvertEngine::entryValue(std::string_view entry) {
 }
 
 void ConvertEngine::calculate() {
-    view_.inText = displayText(state_.input) + " " + view_.from;
-    view_.inLabel = "IN";
-    view_.outLabel = "OUT";
+    view_.amount = state_.input;
 
     const double value = entryValue(state_.input);
     const UnitTable& table = currentTable();
     const Unit* from = findUnit(table, view_.from);
     const Unit* to = findUnit(table, view_.to);
     if (std::isnan(value) || !usableFactor(from) || !usableFactor(to)) {
-        view_.outText = std::string(kUnavailable) + " " + view_.to;
+        view_.result = ConvertView::kUnconverted;
         return;
     }
 
     const bool currency = view_.category == kCurrency;
     const double result = view_.category == kTemperature ? fromCelsius(toCelsius(value, from->code), to->code)
                                                          : value * from->factor / to->factor;
-    std::string text;
     if (!currency && result != 0 && std::fabs(result) < 0.0001) {
-        text = formatExponential(result, 4);  // keeps its zeros: 5.0000e-5
+        view_.result = formatExponential(result, 4);  // keeps its zeros: 5.0000e-5
     } else {
         // Cents for amounts of 10 and more, a tenth of a cent below (negative amounts included).
         const int decimals = currency ? (result >= 10 ? 2 : 3) : 4;
         // Rounded as formatFixed rounds, then written shortest: no trailing zeros, "0" for "-0.0000".
-        text = formatNumber(parseLeadingNumber(formatFixed(result, decimals)));
+        view_.result = formatNumber(parseLeadingNumber(formatFixed(result, decimals)));
     }
-    view_.outText = text + " " + view_.to;
 }
 
 void ConvertEngine::commit() {
     const double value = entryValue(state_.input);
-    const bool hasOperator = state_.input.find_first_of("+-*/%") != std::string::npos;
+    // A calculation is logged by its value; "%" counts, as 50% stands for 50/100.
+    const bool hasOperator = state_.input.find_first_of(kArithmeticOperators) != std::string::npos ||
+                             state_.input.find('%') != std::string::npos;
     const std::string shownInput = hasOperator ? formatNumber(value) : state_.input;
-    history_.log(conversionEntry(shownInput, view_.from, view_.outText));
+    history_.log(conversionEntry(shownInput, view_.from, view_.result, view_.to));
     state_.input = formatNumber(value);
     calculate();
 }
@@ -210,7 +200,8 @@ void ConvertEngine::currencyRatesReceived(std::string_view body) {
     switch (update.kind) {
         case RatesUpdate::Kind::Replace:
             currencyTable_ = std::move(update.table);
-            view_.ratesNote = update.date ? "Rates of " + *update.date : "Rates of an unknown date";
+            view_.ratesFetched = true;
+            view_.ratesDate = update.date;
             break;
         case RatesUpdate::Kind::Keep:
             break;

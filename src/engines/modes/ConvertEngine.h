@@ -15,25 +15,25 @@ namespace vantrel {
 // The three select boxes of the converter.
 enum class SelectBox { Category, From, To };
 
-// Everything the convert panel shows, as plain state for the interface to draw.
+// What the convert panel shows, as facts; the interface words and draws them.
 struct ConvertView {
     std::string category = "length";  // the current category key
+    bool updating = false;            // the Currency category waits for its rates refresh
     std::string from;                 // the from-unit's code; empty until init
     std::string to;                   // the to-unit's code; empty until init
-    std::string categoryTrigger = "Length";
-    std::string fromTrigger = "...";
-    std::string toTrigger = "...";
     std::vector<std::string> fromMenu;  // unit codes in menu order
     std::vector<std::string> toMenu;
     std::optional<SelectBox> openMenu;   // the one select menu shown open, if any
     std::optional<SelectBox> raisedBox;  // the box drawn above its neighbours while its menu is open
-    std::string inLabel = "IN";
-    std::string outLabel = "OUT";
-    std::string inText = "0";      // the entry and the from-code
-    std::string outText = "0.00";  // the result and the to-code
-    // Which currency rates are in force: "Built-in rates" until a refresh succeeds, then "Rates of
-    // 2026-12-15" (the day the service names), or "Rates of an unknown date" when it names none.
-    std::string ratesNote = "Built-in rates";
+    std::string amount = "0";            // the entry converted, as it stands in the entry
+    // The converted amount as the OUT row writes it, or kUnconverted when nothing can be converted.
+    std::string result = std::string(kUnconverted);
+    // Which currency rates are in force: the built-in ones until a refresh succeeds, then the fetched
+    // ones, of the day the service named (none when it named no day).
+    bool ratesFetched = false;
+    std::optional<std::string> ratesDate;
+
+    static constexpr std::string_view kUnconverted = "0.00";
 };
 
 // Convert mode: converts the entry between two units of one of fourteen categories, logs conversions to the

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 namespace vantrel {
@@ -18,9 +17,16 @@ struct Segment {
     Point to;
 };
 
+// What a stroke draws. Its colour is the page theme's for that kind, as is the surface's own.
+enum class StrokeKind {
+    Guide,  // the dashed lines through the middle of the surface
+    Curve,  // a plotted formula, whatever its dashes
+    Trace,  // the cross on the traced point
+};
+
 // How a path is stroked. The dash list holds alternating drawn and skipped lengths; empty means solid.
 struct StrokeStyle {
-    std::string_view color;  // "#rrggbb"
+    StrokeKind kind = StrokeKind::Curve;
     double lineWidth = 1;
     std::vector<double> dash;
 };
@@ -33,12 +39,11 @@ struct CurveDrawing {
 };
 
 // One complete picture, replayed in member order without any decisions of the renderer's own:
-// fill the whole surface, stroke all guides as one path, stroke the curve, then each further curve,
-// then the trace mark's segments as one path.
+// fill the whole surface with the theme's paper, stroke all guides as one path, stroke the curve, then
+// each further curve, then the trace mark's segments as one path.
 struct Drawing {
     double width = 0;
     double height = 0;
-    std::string_view fill;  // "#rrggbb"
     std::vector<Segment> guides;
     StrokeStyle guideStyle;
     std::vector<std::vector<Point>> curve;  // the pen is lifted between pieces

@@ -18,6 +18,12 @@ inline constexpr int kMaxFormulas = 3;
 enum class LineStyle { Solid, Dashed, Dotted };
 LineStyle lineStyleOf(int formula);
 
+// Which formula: 0, 1 or 2.
+struct FormulaIndex {
+    int number = 0;
+    friend bool operator==(const FormulaIndex&, const FormulaIndex&) = default;
+};
+
 // The equation fields of formula 0, 1 or 2.
 GraphField leftFieldOf(int formula);
 GraphField rightFieldOf(int formula);

@@ -19,16 +19,16 @@ constexpr double kTraceArm = 5;  // half the trace cross's width, in surface uni
 StrokeStyle curveStyle(int formula) {
     switch (lineStyleOf(formula)) {
         case LineStyle::Dashed:
-            return {"#000000", 2, {8, 5}};
+            return {StrokeKind::Curve, 2, {8, 5}};
         case LineStyle::Dotted:
-            return {"#000000", 2, {2, 4}};
+            return {StrokeKind::Curve, 2, {2, 4}};
         case LineStyle::Solid:
             break;
     }
-    return {"#000000", 2, {}};
+    return {StrokeKind::Curve, 2, {}};
 }
 
-// The fill and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
+// The surface and the two dashed mid lines: the same on every redraw, whatever the bounds. They mark the
 // middle of the surface, not the axes.
 Drawing emptySurface() {
     constexpr double size = GraphingEngine::kSurfaceSize;
@@ -36,11 +36,10 @@ Drawing emptySurface() {
     Drawing d;
     d.width = size;
     d.height = size;
-    d.fill = "#ffffff";
     d.guides = {{{0, mid}, {size, mid}}, {{mid, 0}, {mid, size}}};
-    d.guideStyle = {"#aaaaaa", 2, {4, 4}};
+    d.guideStyle = {StrokeKind::Guide, 2, {4, 4}};
     d.curveStyle = curveStyle(0);
-    d.traceStyle = {"#000000", 2, {}};
+    d.traceStyle = {StrokeKind::Trace, 2, {}};
     return d;
 }
 

@@ -26,6 +26,12 @@ void HistoryList::select(std::size_t index) {
     ++revision_;
 }
 
+void HistoryList::unselect() {
+    if (!selected_) return;
+    selected_.reset();
+    ++revision_;
+}
+
 std::optional<std::string> HistoryList::getSelected() const {
     if (!selected_) return std::nullopt;
     return entries_[storageIndex(entries_.size(), *selected_)].raw;

@@ -40,6 +40,8 @@ class HistoryList {
 
     // Marks the entry at index (0 = newest) as the only selected one; an index past the end does nothing.
     void select(std::size_t index);
+    // No entry selected any more.
+    void unselect();
     std::optional<std::string> getSelected() const;
     std::optional<std::size_t> selectedIndex() const;
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
-#include "engines/text/EntryText.h"
 #include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/EntryText.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
 #include "engines/text/ResultText.h"
@@ -16,14 +18,11 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::string_view kError = "Error";
-constexpr std::string_view kRoot = ExpressionEvaluator::kRootOperator;
-
 // Values that need something on their left: on the entry "0" they extend it ("0.", "0*") instead of
 // replacing it. Everything else (digits, signs, parentheses, constants, letter digits) starts afresh.
 bool extendsZero(std::string_view value) {
     constexpr std::array<std::string_view, 12> kNeedsLeft{".", "*", "/",  "%",  "**", "&",
-                                                          "|", "^", "<<", ">>", "E",  kRoot};
+                                                          "|", "^", "<<", ">>", "E",  kRootSign};
     for (auto v : kNeedsLeft)
         if (v == value) return true;
     return false;
@@ -53,21 +52,13 @@ std::string fillPlaceholder(std::string_view functionTemplate, const std::string
 // "=" drops the operators left dangling at the end: 9+ is 9, 5** is 5, 27ʸ√ is 27.
 void dropTrailingOperators(std::string& text) {
     for (;;) {
-        if (text.ends_with(kRoot))
-            text.resize(text.size() - kRoot.size());
-        else if (!text.empty() && std::string_view("+-*/").find(text.back()) != std::string_view::npos)
+        if (text.ends_with(kRootSign))
+            text.resize(text.size() - kRootSign.size());
+        else if (!text.empty() && isOneOf(text.back(), kArithmeticOperators))
             text.pop_back();
         else
             return;
     }
-}
-
-// Whether a value appended now would stand right after an operator, where a negative value needs
-// parentheses to keep the entry valid (5- then -3 is 5-(-3), not 5--3). "%" is no operator here:
-// it means "/100", so 50% then -3 is 50%-3.
-bool endsWithOperator(std::string_view entry) {
-    return entry.ends_with(kRoot) ||
-           (!entry.empty() && std::string_view("+-*/&|^<>").find(entry.back()) != std::string_view::npos);
 }
 
 struct TrigKey {
@@ -94,11 +85,39 @@ std::string trigFunction(const TrigKey& key, const State& state) {
     return "Math." + name;
 }
 
+// Keys that type a value rather than extend one: digits, the point, π, e, a random number, and in
+// Programming mode the letter digits (elsewhere "E" is the exponent key, which extends).
+bool startsValue(std::string_view value, Mode mode) {
+    if (value.empty()) return false;
+    if (isDigit(value[0]) || value == "." || value.starts_with("Math.")) return true;
+    const bool letterDigit = value == "FF" || (value.size() == 1 && value[0] >= 'A' && value[0] <= 'F');
+    return mode == Mode::Programmer && letterDigit;
+}
+
 }  // namespace
+
+void MathEngine::markShownValue() {
+    state_.shownValue = ShownValue{state_.input, 0};
+}
+
+void MathEngine::startNewValue() {
+    auto shown = std::exchange(state_.shownValue, std::nullopt);
+    if (!shown || shown->entry != state_.input) return;
+    state_.input.resize(shown->from);
+    if (state_.input.empty()) state_.input = "0";
+}
+
+bool MathEngine::continuesEntry(std::string_view value) {
+    return value != "." && extendsZero(value);
+}
 
 void MathEngine::append(std::string_view value) {
     std::string& input = state_.input;
-    if (input == kError) input = "0";  // a new key after a failure starts from a clean entry
+    if (startsValue(value, state_.mode))
+        startNewValue();
+    else
+        state_.shownValue.reset();
+    if (input == kErrorText) input = "0";  // a new key after a failure starts from a clean entry
     if (input == "0" && !extendsZero(value))
         input = value;
     else
@@ -108,7 +127,8 @@ void MathEngine::append(std::string_view value) {
 
 void MathEngine::backspace() {
     std::string& input = state_.input;
-    if (input == kError) {
+    state_.shownValue.reset();  // Backspace edits a shown value
+    if (input == kErrorText) {
         input = "0";
         return;
     }
@@ -118,16 +138,16 @@ void MathEngine::backspace() {
 
 void MathEngine::toggleSign() {
     std::string& input = state_.input;
-    if (input == "0" || input == kError) return;
+    if (input == "0" || input == kErrorText) return;
     // Evaluated as it stands: "%" is the remainder here, and non-finite values are written out.
     const auto value = ExpressionEvaluator::evaluate(input);
-    input = value ? formatNumber(*value * -1) : std::string(kError);
+    input = value ? formatNumber(*value * -1) : std::string(kErrorText);
 }
 
 void MathEngine::sciFunc(std::string_view functionTemplate) {
     const auto operand = finiteValue(prepareEntry(state_.input));
     if (!operand) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     const TrigKey* trig = findTrigKey(functionTemplate);
@@ -138,7 +158,7 @@ void MathEngine::sciFunc(std::string_view functionTemplate) {
 void MathEngine::factorial() {
     const auto operand = finiteValue(prepareEntry(state_.input));
     if (!operand) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     const std::string written = formatNumber(*operand);
@@ -148,15 +168,15 @@ void MathEngine::factorial() {
 void MathEngine::applyFunction(const std::string& call, bool logged) {
     const auto result = finiteValue(call);
     if (!result) {
-        state_.input = kError;
+        state_.input = kErrorText;
         return;
     }
     state_.input = shortResult(*result, false);
-    if (logged) history_.log(call + " = " + state_.input);
+    if (logged) history_.log(functionEntry(call, state_.input));
 }
 
 void MathEngine::rootOf() {
-    append(kRoot);
+    append(kRootSign);
 }
 
 std::optional<double> MathEngine::valueAsEquals(std::string_view entry) {
@@ -169,12 +189,13 @@ void MathEngine::calculate() {
     std::string& input = state_.input;
     const auto value = valueAsEquals(input);
     if (!value) {
-        input = kError;
+        input = kErrorText;
         return;
     }
     std::string result = shortResult(*value, true);
     history_.log(arithmeticEntry(input, result));
     input = std::move(result);
+    markShownValue();
 }
 
 void MathEngine::toggleSecond() {
@@ -207,12 +228,13 @@ void MathEngine::addToMemory(double sign) {
 void MathEngine::memoryRecall() {
     const auto text = memoryText(state_);
     if (!text) return;
+    startNewValue();
     const std::string& input = state_.input;
-    const bool startsAfresh = input == "0" || input == kError;
-    if (!startsAfresh && text->starts_with('-') && endsWithOperator(input))
-        append("(" + *text + ")");
-    else
-        append(*text);
+    const bool startsAfresh = input == "0" || input == kErrorText;
+    const std::string recalled =
+        !startsAfresh && text->starts_with('-') && endsWithOperator(input) ? "(" + *text + ")" : *text;
+    append(recalled);
+    state_.shownValue = ShownValue{input, input.size() - recalled.size()};
 }
 
 std::optional<std::string> MathEngine::memoryText(const State& state) {

@@ -9,13 +9,23 @@
 
 namespace vantrel {
 
+// The memory keys: MC, M+, M-, MR.
+enum class MemoryKey { Clear, Add, Subtract, Recall };
+
 // The engine of Basic and Scientific modes, and of the entry keys the other modes share with them.
 // Works only on state.input; a failed or non-finite calculation leaves "Error" in the entry.
 class MathEngine {
   public:
     MathEngine(State& state, HistoryList& history) : state_(state), history_(history) {}
 
+    // Right after "=" (see ShownValue) a value key starts a new entry; any other key continues it.
     void append(std::string_view value);
+    // The whole entry, as it stands now, is a shown value (after "=", a conversion or a restore).
+    void markShownValue();
+    // A paste or a recalled value replaces a shown value rather than extending it.
+    void startNewValue();
+    // Keys that continue an entry rather than start a value: "*", "/", "%", "**", the bit operators, "E".
+    static bool continuesEntry(std::string_view value);
     void backspace();
     void toggleSign();
     // A function key, e.g. "Math.sqrt(x)", "x**2". The keys of sin, cos, tan, sinh, cosh and tanh compute

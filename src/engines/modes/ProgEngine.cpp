@@ -1,11 +1,9 @@
 #include "engines/modes/ProgEngine.h"
 
-#include <array>
-#include <charconv>
 #include <cstdint>
-#include <utility>
 
 #include "engines/modes/ProgCalculation.h"
+#include "engines/text/Glyphs.h"
 #include "engines/text/ProgNumbers.h"
 
 namespace vantrel {
@@ -26,14 +24,25 @@ std::uint64_t swapBytesInEachWord(std::uint64_t x) {
     return ((x >> 8) & 0x00FF00FF00FF00FFu) | ((x & 0x00FF00FF00FF00FFu) << 8);
 }
 
-// The infix words the operator keys append, with one space on each side.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> kInfixWords{{
-    {"nor", " NOR "},
-    {"shl", " << "},
-    {"shr", " >> "},
-    {"rol", " ROL "},
-    {"ror", " ROR "},
-}};
+// The infix word an operator key appends, with one space on each side; none for the one-operand keys.
+std::string_view infixWord(ProgFunction function) {
+    switch (function) {
+        case ProgFunction::Nor:
+            return " NOR ";
+        case ProgFunction::Shl:
+            return " << ";
+        case ProgFunction::Shr:
+            return " >> ";
+        case ProgFunction::Rol:
+            return " ROL ";
+        case ProgFunction::Ror:
+            return " ROR ";
+        case ProgFunction::Not:
+        case ProgFunction::Neg:
+            break;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -55,12 +64,6 @@ void ProgEngine::replaceEntry(std::uint64_t value) {
     state_.input = prog::writeValue(value, base());
 }
 
-void ProgEngine::setBase(std::string_view text) {
-    if (text == "8") setBase(8);
-    if (text == "10") setBase(10);
-    if (text == "16") setBase(16);
-}
-
 void ProgEngine::setBase(int newBase) {
     if (!isUsableBase(newBase)) return;
     // The whole value, not its low 64 bits: a base change never loses digits.
@@ -72,16 +75,7 @@ void ProgEngine::setBase(int newBase) {
     updateSubDisplays();
 }
 
-void ProgEngine::setCharMode(std::string_view text) {
-    CharMode mode;
-    if (text == "ascii")
-        mode = CharMode::Ascii;
-    else if (text == "unicode")
-        mode = CharMode::Unicode;
-    else if (text == "none")
-        mode = CharMode::None;
-    else
-        return;
+void ProgEngine::setCharMode(CharMode mode) {
     // Pressing the lit button again turns the readout off.
     state_.charMode = state_.charMode == mode ? CharMode::None : mode;
     updateSubDisplays();
@@ -98,43 +92,28 @@ void ProgEngine::applyBinaryVisibility() {
     view_.binaryButtonActive = state_.showBinary;
 }
 
-void ProgEngine::flipBytes(std::string_view size) {
+void ProgEngine::flipBytes(FlipSize size) {
     const std::uint64_t value = prog::readLow64(state_.input, base());
-    if (size == "8")
-        replaceEntry(reverseBitsInEachByte(value));
-    else if (size == "16")
-        replaceEntry(swapBytesInEachWord(value));
-    else
-        return;
+    replaceEntry(size == FlipSize::Byte ? reverseBitsInEachByte(value) : swapBytesInEachWord(value));
     updateSubDisplays();
 }
 
-void ProgEngine::progFunc(std::string_view function) {
-    if (function == "not" || function == "neg") {
+void ProgEngine::progFunc(ProgFunction function) {
+    if (function == ProgFunction::Not || function == ProgFunction::Neg) {
         const std::uint64_t value = prog::readLow64(state_.input, base());
         // Unsigned arithmetic is modulo 2^64: ~v is 2^64 - 1 - v, and 0 - v the two's complement.
-        replaceEntry(function == "not" ? ~value : std::uint64_t{0} - value);
-        updateSubDisplays();
-        return;
+        replaceEntry(function == ProgFunction::Not ? ~value : std::uint64_t{0} - value);
+    } else {
+        state_.input += infixWord(function);  // also after "0" and "Error": neither is replaced
     }
-    for (const auto& [name, word] : kInfixWords) {
-        if (name == function) {
-            state_.input += word;  // also after "0" and "Error": neither is replaced
-            updateSubDisplays();
-            return;
-        }
-    }
+    updateSubDisplays();
 }
 
-void ProgEngine::toggleBit(std::string_view bit) {
+void ProgEngine::toggleBit(BitIndex bit) {
     if (state_.mode != Mode::Programmer || !state_.showBinary) return;  // nobody can click a hidden cell
-    int number = -1;
-    const auto [end, error] = std::from_chars(bit.data(), bit.data() + bit.size(), number);
-    if (error != std::errc{} || end != bit.data() + bit.size() || number < 0 || number >= prog::kBitCount ||
-        bit != std::to_string(number))
-        return;
+    if (bit.number < 0 || bit.number >= prog::kBitCount) return;
     // Like NOT, this works on the leading run's low 64 bits: whatever follows the run is dropped.
-    replaceEntry(prog::readLow64(state_.input, base()) ^ (std::uint64_t{1} << number));
+    replaceEntry(prog::readLow64(state_.input, base()) ^ (std::uint64_t{1} << bit.number));
     updateSubDisplays();
 }
 
@@ -143,7 +122,7 @@ void ProgEngine::calculate() {
     if (outcome.value) {
         replaceEntry(*outcome.value);
     } else {
-        state_.input = "Error";
+        state_.input = kErrorText;
         diagnostics_.write("Prog calc error: " + outcome.error);
     }
     updateSubDisplays();

@@ -11,6 +11,18 @@
 
 namespace vantrel {
 
+// The flip keys: "8" reverses the bits within each byte, "16" swaps the bytes within each 16-bit word.
+enum class FlipSize { Byte, Word };
+
+// The one-operand keys (NOT, NEG) and the word operators the keypad appends (NOR, <<, >>, ROL, ROR).
+enum class ProgFunction { Nor, Not, Shl, Shr, Neg, Rol, Ror };
+
+// A cell of the bit readout: bit 0 is the lowest.
+struct BitIndex {
+    int number = 0;
+    friend bool operator==(const BitIndex&, const BitIndex&) = default;
+};
+
 // What Programming mode's controls and readouts show, kept as plain values for the interface to draw.
 // The initial values are the page's state at start: only the base-10 button lit, letter keys off,
 // bit readout shown, character readout hidden.
@@ -31,21 +43,20 @@ struct ProgView {
 // The engine of Programming mode: base changes, the 64-bit one-operand keys, the word operators, the
 // calculation and the two readouts. The value is never stored; every operation reads it afresh from
 // the entry. No operation lets a failure escape: a failed calculation leaves "Error" in the entry and
-// one "Prog calc error: ..." line in the diagnostic log. Unknown argument texts are ignored.
+// one "Prog calc error: ..." line in the diagnostic log.
 class ProgEngine {
   public:
     ProgEngine(State& state, DiagnosticLog& diagnostics);
 
-    void setBase(std::string_view base);      // "8", "10", "16"
-    void setBase(int base);                   // 8, 10, 16
-    void setCharMode(std::string_view mode);  // "ascii", "unicode", "none"; the lit mode again gives "none"
+    void setBase(int base);         // 8, 10, 16; any other base is ignored
+    void setCharMode(CharMode mode);  // the lit mode again gives None
     void toggleBinary();
     void applyBinaryVisibility();
-    void flipBytes(std::string_view size);     // "8": bits within each byte; "16": bytes within each word
-    void progFunc(std::string_view function);  // "not", "neg", "nor", "shl", "shr", "rol", "ror"
-    // "0".."63": flips that bit of the value, as a click on the bit readout's cell does. Only while the
-    // readout is shown (Programming mode, Binary on); other texts are ignored.
-    void toggleBit(std::string_view bit);
+    void flipBytes(FlipSize size);
+    void progFunc(ProgFunction function);
+    // Flips that bit of the value, as a click on the bit readout's cell does. Only while the readout is
+    // shown (Programming mode, Binary on); a bit outside 0..63 is ignored.
+    void toggleBit(BitIndex bit);
     void calculate();
     void updateSubDisplays();
 

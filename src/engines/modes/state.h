@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,14 @@ std::string_view charModeName(CharMode mode);
 // "rad", "deg".
 std::string_view angleUnitName(AngleUnit unit);
 
+// A value that "=", a restore or mr put in the entry, from its place in the entry to the end, while the
+// entry is still exactly what they left. A digit, the point, π, e or a paste there starts a new value
+// instead of extending it; an operator continues from it.
+struct ShownValue {
+    std::string entry;
+    std::size_t from = 0;
+};
+
 // The one record every engine and the routing share. One instance lives for the whole run.
 struct State {
     Mode mode = Mode::Basic;
@@ -31,6 +40,7 @@ struct State {
     std::optional<double> memory;  // the memory keys' value, always finite; empty at start
     bool second = false;           // the 2nd key: the trigonometric keys compute their inverses
     AngleUnit angleUnit = AngleUnit::Radians;
+    std::optional<ShownValue> shownValue;
 };
 
 }  // namespace vantrel

@@ -3,13 +3,11 @@
 #include <string>
 #include <string_view>
 
-// The entry's text rules in one place: the signs the interface draws, how they are read back, and the
-// forms in which the display and the History panel show stored text.
-namespace vantrel {
+#include "engines/text/Glyphs.h"
 
-inline constexpr std::string_view kTimesSign = "\u00D7";   // drawn for "*"
-inline constexpr std::string_view kDivideSign = "\u00F7";  // drawn for "/"
-inline constexpr std::string_view kPiSign = "\u03C0";      // drawn for "Math.PI"
+// The entry's text rules in one place: how the drawn signs are read back, and the forms in which the
+// display and the History panel show stored text.
+namespace vantrel {
 
 // "×" -> "*", "÷" -> "/": the drawn signs read back as the expression language's operators.
 std::string operatorSignsToAscii(std::string_view text);

@@ -6,17 +6,30 @@
 
 namespace vantrel {
 
+namespace {
+
+constexpr std::string_view kGraphMark = "P: ";  // opens every graph entry
+
+}  // namespace
+
 std::string arithmeticEntry(std::string_view entry, std::string_view result) {
     return std::string(entry) + " = " + std::string(result);
 }
 
-std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText) {
-    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(outText);
+std::string functionEntry(std::string_view call, std::string_view result) {
+    return arithmeticEntry(call, result);
+}
+
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view result,
+                            std::string_view toCode) {
+    return std::string(amount) + " " + std::string(fromCode) + " = " + std::string(result) + " " +
+           std::string(toCode);
 }
 
 std::string graphEntry(const GraphEntry& graph) {
-    std::string entry = "P: " + graph.eqLeft + " = " + graph.eqRight;
-    for (const auto& [left, right] : graph.furtherEquations) entry += "\nP: " + left + " = " + right;
+    const std::string mark(kGraphMark);
+    std::string entry = mark + graph.eqLeft + " = " + graph.eqRight;
+    for (const auto& [left, right] : graph.furtherEquations) entry += "\n" + mark + left + " = " + right;
     return entry + "\nX: " + graph.xMin + " to " + graph.xMax + "\nY: " + graph.yMin + " to " + graph.yMax;
 }
 
@@ -46,7 +59,7 @@ std::optional<TextPair> readRange(std::string_view line, std::string_view label)
 
 // "P: y = x^2" -> {"y", "x^2"}; an equation holding "=" itself cannot be split back.
 std::optional<TextPair> readEquation(std::string_view line) {
-    const auto sides = split(line.substr(3), '=');
+    const auto sides = split(line.substr(kGraphMark.size()), '=');
     if (sides.size() != 2) return std::nullopt;
     return TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
 }
@@ -59,14 +72,20 @@ bool hasTwoCapitalsInARow(std::string_view text) {
 
 }  // namespace
 
+bool isHistoryText(std::string_view text) {
+    if (text.starts_with(kGraphMark)) return true;
+    const std::size_t equals = text.find('=');
+    return equals != std::string_view::npos && text.find_first_not_of(" \t") < equals;
+}
+
 RestorePlan planRestore(std::string_view raw) {
     RestorePlan plan;
-    if (raw.starts_with("P: ")) {
+    if (raw.starts_with(kGraphMark)) {
         plan.kind = RestorePlan::Kind::Graph;
         const auto lines = split(raw, '\n');
         plan.equation = readEquation(lines[0]);
         std::size_t next = 1;
-        for (; next < lines.size() && lines[next].starts_with("P: "); ++next)
+        for (; next < lines.size() && lines[next].starts_with(kGraphMark); ++next)
             plan.furtherEquations.push_back(readEquation(lines[next]));
         if (lines.size() > next) plan.xRange = readRange(lines[next], "X: ");
         if (lines.size() > next + 1) plan.yRange = readRange(lines[next + 1], "Y: ");

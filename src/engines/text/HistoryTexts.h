@@ -6,8 +6,9 @@
 #include <utility>
 #include <vector>
 
-// The three forms of a history entry's raw text, written by the engines and read back by the restore.
-// Writers and reader live side by side so a change to one is seen against the other.
+// The forms of a history entry's raw text, written by the engines, read back by the restore and checked
+// by the store before it keeps a text between runs. Writers, reader and check live side by side so a
+// change to one is seen against the others.
 namespace vantrel {
 
 using TextPair = std::pair<std::string, std::string>;
@@ -15,8 +16,13 @@ using TextPair = std::pair<std::string, std::string>;
 // Arithmetic: "7*6 = 42" (the entry as typed, the result).
 std::string arithmeticEntry(std::string_view entry, std::string_view result);
 
-// Converter: "12 CM = 0.3937 FT" (the amount, the from-unit's code, the OUT row's text).
-std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view outText);
+// A function key: "sind(30) = 0.5", "5! = 120" (the call as evaluated, the result).
+std::string functionEntry(std::string_view call, std::string_view result);
+
+// Converter: "12 CM = 0.3937 FT" (the amount, the from-unit's code, the converted amount, the to-unit's
+// code).
+std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view result,
+                            std::string_view toCode);
 
 // Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10"; each further formula adds its own "P: " line
 // after the first.
@@ -26,6 +32,10 @@ struct GraphEntry {
     std::vector<TextPair> furtherEquations;
 };
 std::string graphEntry(const GraphEntry& graph);
+
+// Whether a text is one of the forms above: "left = result" with something on the left, or a graph
+// entry. The store keeps no other text.
+bool isHistoryText(std::string_view text);
 
 // What a raw text puts back into the calculator.
 struct RestorePlan {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -8,34 +7,13 @@
 
 #include <gmpxx.h>
 
+#include "engines/text/BaseDigits.h"
+
 // How Programming mode reads the entry's value and writes values back. The value of an entry is its
 // leading run of 0-9, A-F, a-f read in the current base with arbitrary precision; anything after the
 // run is ignored and a run that is not a number of the base counts as 0. Values are written in the
 // base with upper-case letters, no sign, no prefix and no leading zeros.
 namespace vantrel::prog {
-
-// The numeric value of 0-9, A-F, a-f; -1 for any other character. A table: every = scans the entry
-// for digit runs several times.
-inline constexpr auto kHexDigitValues = [] {
-    std::array<signed char, 256> values{};
-    values.fill(-1);
-    for (int d = 0; d < 10; ++d) values['0' + d] = static_cast<signed char>(d);
-    for (int d = 0; d < 6; ++d) {
-        values['A' + d] = static_cast<signed char>(10 + d);
-        values['a' + d] = static_cast<signed char>(10 + d);
-    }
-    return values;
-}();
-inline int hexDigitValue(char c) {
-    return kHexDigitValues[static_cast<unsigned char>(c)];
-}
-inline bool isHexChar(char c) {
-    return hexDigitValue(c) >= 0;
-}
-inline bool isDigitOfBase(char c, int base) {
-    const int d = hexDigitValue(c);
-    return d >= 0 && d < base;
-}
 
 // The end of the maximal run of 0-9, A-F, a-f that starts at begin.
 std::size_t hexRunEnd(std::string_view text, std::size_t begin);

@@ -260,22 +260,23 @@ void MainWindow::setInterfaceEventHandler(InterfaceEventHandler handler) {
 
 void MainWindow::onCopyAction(GSimpleAction*, GVariant*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
-    if (me->interfaceEvents_) me->interfaceEvents_(R"({"copy": {}})");
+    if (me->interfaceEvents_) me->interfaceEvents_({{"copy", nlohmann::ordered_json::object()}});
 }
 
 void MainWindow::onPasteAction(GSimpleAction*, GVariant*, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
-    if (me->interfaceEvents_) me->interfaceEvents_(R"({"paste": {}})");  // the clipboard's text
+    // Without a text: the clipboard's.
+    if (me->interfaceEvents_) me->interfaceEvents_({{"paste", nlohmann::ordered_json::object()}});
 }
 
-void MainWindow::setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) {
+void MainWindow::setEarlyKeyHandler(std::function<bool(Key key)> handler) {
     earlyKeyHandler_ = std::move(handler);
 }
 
 gboolean MainWindow::onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     if (!me->earlyKeyHandler_) return FALSE;
-    const std::optional<std::string> key = typedKeyName(event->keyval, GdkModifierType(event->state));
+    const std::optional<Key> key = typedKey(event->keyval, GdkModifierType(event->state));
     return key && me->earlyKeyHandler_(*key) ? TRUE : FALSE;
 }
 

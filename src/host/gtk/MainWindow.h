@@ -38,7 +38,7 @@ class MainWindow final : public WindowControls, public ShellServices {
 
     // ShellServices
     void setInterfaceEventHandler(InterfaceEventHandler handler) override;
-    void setEarlyKeyHandler(std::function<bool(std::string_view key)> handler) override;
+    void setEarlyKeyHandler(std::function<bool(Key key)> handler) override;
     void sendToPage(std::string_view json) override;
     WindowControls& windowControls() override { return *this; }
     DesktopClipboard& clipboard() override { return clipboard_; }
@@ -83,7 +83,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     std::optional<std::pair<int, int>> requestedSize_;
     // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
     std::unique_ptr<InputShape> inputShape_;
-    std::function<bool(std::string_view key)> earlyKeyHandler_;
+    std::function<bool(Key key)> earlyKeyHandler_;
 };
 
 }  // namespace vantrel::gtk

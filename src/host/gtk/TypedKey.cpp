@@ -2,27 +2,64 @@
 
 namespace vantrel::gtk {
 
-std::optional<std::string> typedKeyName(guint keyval, GdkModifierType state) {
-    constexpr auto shortcut =
-        GdkModifierType(GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK | GDK_META_MASK);
-    if ((state & shortcut) != 0) return std::nullopt;
+namespace {
+
+std::optional<NamedKey> namedKeyOf(guint keyval) {
     switch (keyval) {
         case GDK_KEY_Return:
         case GDK_KEY_KP_Enter:
         case GDK_KEY_ISO_Enter:
-            return "Enter";
+            return NamedKey::Enter;
         case GDK_KEY_Escape:
-            return "Escape";
+            return NamedKey::Escape;
         case GDK_KEY_BackSpace:
-            return "Backspace";
+            return NamedKey::Backspace;
+        case GDK_KEY_Tab:
+        case GDK_KEY_KP_Tab:
+        case GDK_KEY_ISO_Left_Tab:
+            return NamedKey::Tab;
+        case GDK_KEY_space:
+        case GDK_KEY_KP_Space:
+            return NamedKey::Space;
+        case GDK_KEY_Down:
+        case GDK_KEY_KP_Down:
+            return NamedKey::Down;
+        case GDK_KEY_Up:
+        case GDK_KEY_KP_Up:
+            return NamedKey::Up;
+        case GDK_KEY_Home:
+        case GDK_KEY_KP_Home:
+            return NamedKey::Home;
+        case GDK_KEY_End:
+        case GDK_KEY_KP_End:
+            return NamedKey::End;
+        case GDK_KEY_Left:
+        case GDK_KEY_KP_Left:
+            return NamedKey::Left;
+        case GDK_KEY_Right:
+        case GDK_KEY_KP_Right:
+            return NamedKey::Right;
+        case GDK_KEY_Page_Up:
+        case GDK_KEY_KP_Page_Up:
+            return NamedKey::PageUp;
+        case GDK_KEY_Page_Down:
+        case GDK_KEY_KP_Page_Down:
+            return NamedKey::PageDown;
         default:
-            break;
+            return std::nullopt;
     }
+}
+
+}  // namespace
+
+std::optional<Key> typedKey(guint keyval, GdkModifierType state) {
+    constexpr auto shortcut =
+        GdkModifierType(GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SUPER_MASK | GDK_META_MASK);
+    if ((state & shortcut) != 0) return std::nullopt;
+    if (const auto named = namedKeyOf(keyval)) return Key(*named);
     const gunichar character = gdk_keyval_to_unicode(keyval);
     if (character == 0 || !g_unichar_isprint(character)) return std::nullopt;
-    char text[8] = {};
-    const gint length = g_unichar_to_utf8(character, text);
-    return std::string(text, static_cast<std::size_t>(length));
+    return Key::typing(static_cast<char32_t>(character));
 }
 
 }  // namespace vantrel::gtk

@@ -3,13 +3,14 @@
 #include <gdk/gdk.h>
 
 #include <optional>
-#include <string>
+
+#include "ui/Key.h"
 
 namespace vantrel::gtk {
 
-// The name the page gives a key press (its KeyboardEvent.key for the keys the calculator takes): the
-// typed character, or "Enter", "Escape", "Backspace". Nothing for other keys and for shortcuts (Ctrl, Alt
-// or Super held), which stay with the window's accelerators.
-std::optional<std::string> typedKeyName(guint keyval, GdkModifierType state);
+// The key a GDK key press is, as the calculator reads it: a named key, or the printable character it
+// types. Nothing for other keys and for shortcuts (Ctrl, Alt or Super held), which stay with the window's
+// accelerators.
+std::optional<Key> typedKey(guint keyval, GdkModifierType state);
 
 }  // namespace vantrel::gtk

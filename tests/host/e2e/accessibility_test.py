@@ -322,6 +322,11 @@ def history_from_keyboard(scenario, reader):
     wait_for(lambda: reader.text(reader.display) == '5', 10.0)
     entries = find('History entries', 'list box')
     names = lambda: [entries.getChildAtIndex(i).name for i in range(entries.childCount)]
+    # The keys ended the earlier selection; the oldest entry is selected again with the pointer.
+    oldest = lambda: entries.getChildAtIndex(entries.childCount - 1)
+    x, y, width, height = oldest().queryComponent().getExtents(reader.pyatspi.DESKTOP_COORDS)
+    reader.desktop.xdotool('mousemove', x + width // 2, y + height // 2, 'click', '1')
+    wait_for(lambda: 'selected' in states(oldest()), 10.0)
     scenario.check('the list can take the focus', reader.focus_on(entries), states(entries))
     keys('Down')
     scenario.check('Down puts the focus on the selected entry', wait_for(

@@ -139,6 +139,9 @@ class CalculatorPage:
         return self.driver.script('return document.querySelector(arguments[0]).classList.contains("open")',
                                   self.HISTORY_PANEL)
 
+    def history_scroll_top(self):
+        return self.driver.script('return document.getElementById(arguments[0]).scrollTop', self.HISTORY_LIST)
+
     def history_count(self):
         return self.driver.script('return document.getElementById(arguments[0]).childElementCount',
                                   self.HISTORY_LIST)

@@ -4,21 +4,17 @@ sizes per mode, the bit readout's cells, the graph, the converter with its curre
 history, transparency under a compositor, and the close box. Each is a named scenario that passes or
 fails on its own; the page is driven through CalculatorPage, which owns the selectors.
 Usage: calculator_test.py PATH/TO/vantrel-calc-testshell PATH/TO/vantrel-calc"""
-import http.server
-import json
 import os
-import ssl
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 
 import screen
 from calculator_page import CalculatorPage
 from harness import Desktop, page_listening, run_scenarios, summary, wait_for
+from rates_service import RatesService
 
-RATES = {'amount': 1.0, 'base': 'USD', 'date': '2026-12-15', 'rates': {'EUR': 0.5, 'JPY': 150.0}}
 MODE_SIZES = {  # mode: (History closed, History open)
     'basic': ((300, 520), (560, 520)),
     'scientific': ((660, 560), (920, 560)),
@@ -26,39 +22,6 @@ MODE_SIZES = {  # mode: (History closed, History open)
     'graphing': ((380, 760), (640, 760)),
     'convert': ((300, 680), (560, 680)),
 }
-
-
-class RatesService:
-    """A throw-away HTTPS service on 127.0.0.1 that answers /latest?from=USD."""
-
-    def __init__(self, folder):
-        self.certificate = os.path.join(folder, 'rates.pem')
-        key = os.path.join(folder, 'rates.key')
-        subprocess.run(['openssl', 'req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '1', '-subj',
-                        '/CN=127.0.0.1', '-addext', 'subjectAltName=IP:127.0.0.1', '-keyout', key, '-out',
-                        self.certificate], check=True, capture_output=True)
-        self.requests = []
-        service = self
-
-        class Handler(http.server.BaseHTTPRequestHandler):
-            def do_GET(self):
-                service.requests.append(self.path)
-                body = json.dumps(RATES).encode()
-                self.send_response(200)
-                self.send_header('Content-Type', 'application/json')
-                self.send_header('Content-Length', str(len(body)))
-                self.end_headers()
-                self.wfile.write(body)
-
-            def log_message(self, *args):
-                pass
-
-        self.server = http.server.HTTPServer(('127.0.0.1', 0), Handler)
-        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-        context.load_cert_chain(self.certificate, key)
-        self.server.socket = context.wrap_socket(self.server.socket, server_side=True)
-        self.base = f'https://127.0.0.1:{self.server.server_address[1]}'
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
 
 
 def starts_sized_for_basic(scenario, page):
@@ -154,7 +117,7 @@ def long_history(scenario, page):
     scenario.check('10,000 history entries are listed', entries >= 10_000, entries)
     scenario.check('a key press with a long history sends only the entry and its display',
                    sorted(changed) == ['display'] and not edited and length < 1000, reply)
-    scenario.check('the page shows the key', display == '17', display)
+    scenario.check('the page shows the key, which starts a new entry after "="', display == '7', display)
 
 
 def in_a_known_state(scenario_function):

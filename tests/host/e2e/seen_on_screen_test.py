@@ -12,7 +12,7 @@ import sys
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
 from look import Look, click_element, rect_of, stable_capture
-from theme_test import MODES, choose_from_menu, go_to
+from mode_switch import MODES, choose_from_menu, go_to
 
 WINDOW_AT = (40, 4)
 
@@ -133,12 +133,12 @@ def check_history_scroll_bar(scenario, desktop, background):
     for digit in '1234567890' * 2:
         keys(desktop, 'Escape', digit, 'plus', '1', 'Return')
     wait_for(lambda: page.history_count() >= 20, 10.0)
-    list_rect, window = rect_of(driver, '#historyList'), driver.rect()
+    list_rect, window = rect_of(driver, page.HISTORY_ENTRIES), driver.rect()
     x, y = window['x'] + int(list_rect['right']) - 9, window['y'] + int(list_rect['top']) + 12
     desktop.xdotool('mousemove', x, y, 'mousedown', '1')
     desktop.xdotool('mousemove', x, y + 40)
     desktop.xdotool('mousemove', x, y + 80, 'mouseup', '1')
-    scrolled = lambda: driver.script('return document.getElementById("historyList").scrollTop')
+    scrolled = page.history_scroll_top
     scenario.check('dragging the scroll bar scrolls the list', wait_for(lambda: scrolled() > 0, 5.0), scrolled())
     scenario.check('and leaves the focus off the list', page.focused_tag() == 'BODY', page.focused_tag())
     keys(desktop, 'Escape', '3', 'plus', '4', 'Return')

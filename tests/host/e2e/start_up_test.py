@@ -93,7 +93,7 @@ def first_frames(scenario, binary):
             if not samples or sample != samples[-1]:
                 samples.append(sample)
             if spot is None and desktop.session_open.wait(0.002):
-                calc = rect_of(desktop.driver, '#calcWindow')
+                calc = rect_of(desktop.driver, CalculatorPage.CALC_WINDOW)
                 spot = int(calc['left'] + 4), int(calc['top'] + calc['height'] / 2)
             # The server's bytes are B, G, R, unused: the checker and white are grey, so one byte tells.
             if spot is not None and settled_by is None and block(samples[-1]) == {BLACK, WHITE}:

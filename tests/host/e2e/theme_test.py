@@ -11,21 +11,13 @@ import sys
 import theme_controls
 from calculator_page import CalculatorPage
 from harness import Desktop, run_scenarios, summary, wait_for
-from look import BLACK, WHITE, Look, block, click_element, stable_capture
+from look import BLACK, WHITE, Look, block, stable_capture
+from mode_switch import HISTORY_WIDTH, MODES, go_to
 WINDOW_AT = (40, 4)  # away from the screen's edges, so the pixels around the window can be read too
 
-# mode: (width inside the border, keypad columns, window size without the History panel)
-MODES = {
-    'basic': (260, 4, (300, 520)),
-    'scientific': (620, 10, (660, 560)),
-    'programmer': (500, 7, (540, 660)),
-    'graphing': (340, 5, (380, 760)),
-    'convert': (260, 4, (300, 680)),
-}
 # Visited in this order, toggling the History panel in between, so every mode is seen with and without it.
 STATES = [('basic', False), ('basic', True), ('scientific', True), ('scientific', False), ('programmer', False),
           ('programmer', True), ('graphing', True), ('graphing', False), ('convert', False), ('convert', True)]
-HISTORY_WIDTH = 260
 # What else is looked at, and in which state.
 CONTROL_CHECKS = {
     ('basic', False): [('a held key', theme_controls.check_pressed_key),
@@ -57,31 +49,6 @@ MEASURED_PARTS = {'calc': CalculatorPage.CALC_WINDOW, 'keypad': CalculatorPage.A
                   'bar': CalculatorPage.TITLE_BAR, 'title': CalculatorPage.TITLE, 'content': CalculatorPage.CONTENT,
                   'history': CalculatorPage.HISTORY_PANEL, 'historyBar': CalculatorPage.HISTORY_HEADER,
                   'frame': CalculatorPage.GRAPH_FRAME}
-
-
-def choose_from_menu(desktop, selector, ready):
-    """Opens the main menu with its box and clicks one of its items; waits until `ready()`."""
-    click_element(desktop, CalculatorPage.MENU_BOX)
-    if not wait_for(CalculatorPage(desktop).menu_open, 3.0, 0.05):
-        raise RuntimeError('the main menu did not open')
-    click_element(desktop, selector)
-    if not wait_for(ready, 5.0, 0.05):
-        raise RuntimeError(f'{selector} did not take effect')
-
-
-def go_to(desktop, mode, history_open):
-    driver, page = desktop.driver, CalculatorPage(desktop)
-    current = [page.shown_mode(), page.history_open()]
-    if current[0] != page.mode_class(mode):
-        width, height = MODES[mode][2]
-        width += HISTORY_WIDTH if current[1] else 0
-        choose_from_menu(desktop, page.mode_item(mode),
-                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
-    if current[1] != history_open:
-        width, height = MODES[mode][2]
-        width += HISTORY_WIDTH if history_open else 0
-        choose_from_menu(desktop, page.MENU_HISTORY_ITEM,
-                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
 
 
 def check_surface(scenario, name, look, surface, bar):

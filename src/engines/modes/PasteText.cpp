@@ -1,9 +1,11 @@
-#include "engines/text/PasteText.h"
+#include "engines/modes/PasteText.h"
 
 #include <array>
 #include <cstdio>
 
-#include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/BaseDigits.h"
+#include "engines/text/Glyphs.h"
+#include "engines/modes/PasteForms.h"
 #include "engines/text/TextScan.h"
 
 namespace vantrel {
@@ -62,15 +64,40 @@ struct Spelling {
 
 // Tried in this order at each place, so longer spellings win.
 constexpr Spelling kEveryMode[] = {
-    {"\u00D7", "*"}, {"\u00F7", "/"}, {"\u2212", "-"}, {"+", "+"}, {"-", "-"}, {"*", "*"},
-    {"/", "/"},      {"%", "%"},      {"(", "("},      {")", ")"}, {".", "."},
+    {kTimesSign, "*"}, {kDivideSign, "/"}, {kMinusSign, "-"}, {"+", "+"}, {"-", "-"}, {"*", "*"},
+    {"/", "/"},        {"%", "%"},         {"(", "("},        {")", ")"}, {".", "."},
 };
 constexpr Spelling kScientific[] = {
     {"Math.random()", "Math.random()"},
+    // The calls the function keys write into the history (PasteForms.h turns the keys' names into these).
+    {"Math.asinh(", "Math.asinh("},
+    {"Math.acosh(", "Math.acosh("},
+    {"Math.atanh(", "Math.atanh("},
+    {"Math.sinh(", "Math.sinh("},
+    {"Math.cosh(", "Math.cosh("},
+    {"Math.tanh(", "Math.tanh("},
+    {"Math.asin(", "Math.asin("},
+    {"Math.acos(", "Math.acos("},
+    {"Math.atan(", "Math.atan("},
+    {"Math.sin(", "Math.sin("},
+    {"Math.cos(", "Math.cos("},
+    {"Math.tan(", "Math.tan("},
+    {"asind(", "asind("},
+    {"acosd(", "acosd("},
+    {"atand(", "atand("},
+    {"sind(", "sind("},
+    {"cosd(", "cosd("},
+    {"tand(", "tand("},
+    {"Math.sqrt(", "Math.sqrt("},
+    {"Math.cbrt(", "Math.cbrt("},
+    {"Math.exp(", "Math.exp("},
+    {"Math.log10(", "Math.log10("},
+    {"Math.log(", "Math.log("},
+    {"!", "!"},
     {"Math.PI", "Math.PI"},
     {"Math.E", "Math.E"},
-    {"\u03C0", "Math.PI"},
-    {ExpressionEvaluator::kRootOperator, ExpressionEvaluator::kRootOperator},
+    {kPiSign, "Math.PI"},
+    {kRootSign, kRootSign},
     {"e", "Math.E"},
     {"E", "E"},
 };
@@ -93,20 +120,14 @@ std::size_t exponentMark(std::string_view text, std::size_t pos, bool afterNumbe
     return digitAt < text.size() && isDigit(text[digitAt]) ? digitAt - pos : 0;
 }
 
-int digitValue(char c) {
-    if (isDigit(c)) return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 PasteOutcome refused(std::string why) {
     return {{}, "Paste refused: " + std::move(why)};
 }
 
 }  // namespace
 
-PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
+PasteOutcome readPaste(std::string_view pasted, Mode mode, int base, AngleUnit angleUnit) {
+    std::string_view text = pasted;
     // Four bytes at most per character: a longer text cannot be short enough, and is not scanned.
     if (text.size() > kMaxPasteCharacters * 4) return refused("the text is longer than 10000 characters");
     std::size_t characters = 0;
@@ -116,6 +137,8 @@ PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
         pos += length;
     }
     if (characters > kMaxPasteCharacters) return refused("the text is longer than 10000 characters");
+    const std::string typed = pasteAsTyped(text, mode, base, angleUnit);
+    text = typed;
 
     PasteOutcome outcome;
     bool afterNumber = false;  // the last key was a digit or a point, so an exponent may follow
@@ -129,9 +152,8 @@ PasteOutcome readPaste(std::string_view text, Mode mode, int base) {
         std::string_view key;
         std::size_t length = 0;
         if (mode == Mode::Programmer) {
-            const int digit = digitValue(c);
-            if (digit >= 0 && (digit < 10 || base == 16) && digit < base) {
-                key = std::string_view("0123456789ABCDEF").substr(static_cast<std::size_t>(digit), 1);
+            if (isDigitOfBase(c, base)) {
+                key = digitText(hexDigitValue(c));
                 length = 1;
             } else if (const Spelling* s = match(rest, kProgrammer)) {
                 key = s->key;

@@ -28,7 +28,8 @@ struct PasteOutcome {
 //   Graphing (the graph keypad): digits . + - * / % ( ) x sin( cos( tan(.
 // A text holding anything else, longer than kMaxCharacters characters, or nothing but white space is
 // refused whole.
-PasteOutcome readPaste(std::string_view text, Mode mode, int base);
+// The forms of PasteForms.h are rewritten first.
+PasteOutcome readPaste(std::string_view text, Mode mode, int base, AngleUnit angleUnit = AngleUnit::Radians);
 
 constexpr std::size_t kMaxPasteCharacters = 10'000;
 

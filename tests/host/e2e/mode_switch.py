@@ -1,0 +1,40 @@
+"""Switching the real window between modes and the History panel through the main menu, with the pointer,
+for the scripts that look at the window's pixels; each switch waits until the window has its new size."""
+from calculator_page import CalculatorPage
+from harness import wait_for
+from look import click_element
+
+# mode: (width inside the border, keypad columns, window size without the History panel)
+MODES = {
+    'basic': (260, 4, (300, 520)),
+    'scientific': (620, 10, (660, 560)),
+    'programmer': (500, 7, (540, 660)),
+    'graphing': (340, 5, (380, 760)),
+    'convert': (260, 4, (300, 680)),
+}
+HISTORY_WIDTH = 260
+
+
+def choose_from_menu(desktop, selector, ready):
+    """Opens the main menu with its box and clicks one of its items; waits until `ready()`."""
+    click_element(desktop, CalculatorPage.MENU_BOX)
+    if not wait_for(CalculatorPage(desktop).menu_open, 3.0, 0.05):
+        raise RuntimeError('the main menu did not open')
+    click_element(desktop, selector)
+    if not wait_for(ready, 5.0, 0.05):
+        raise RuntimeError(f'{selector} did not take effect')
+
+
+def go_to(desktop, mode, history_open):
+    driver, page = desktop.driver, CalculatorPage(desktop)
+    current = [page.shown_mode(), page.history_open()]
+    if current[0] != page.mode_class(mode):
+        width, height = MODES[mode][2]
+        width += HISTORY_WIDTH if current[1] else 0
+        choose_from_menu(desktop, page.mode_item(mode),
+                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))
+    if current[1] != history_open:
+        width, height = MODES[mode][2]
+        width += HISTORY_WIDTH if history_open else 0
+        choose_from_menu(desktop, page.MENU_HISTORY_ITEM,
+                         lambda: (driver.rect()['width'], driver.rect()['height']) == (width, height))

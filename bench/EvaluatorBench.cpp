@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph workload side by side with muParser, and the number text forms side by side with the
 // standard library's std::to_chars / std::from_chars, in one run. Per-item times are reported as the
 // counter "per_item" (seconds per evaluation or per conversion).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One full redraw of the graph (rewriting, 301 sample evaluations, drawing data), side by side with
 // the bare evaluation of the same 301 sample texts: the difference is the engine's own share.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several curves and the moving view, measured as the window meets them: three long formulas replotted
 // by the engine, and wheel steps carried all the way through the interface model to the update the
 // page receives. A step must stay within one 60 Hz frame (16 ms); "slowest_ms" is the worst step of a run

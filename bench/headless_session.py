@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times vantrel-headless on long scripted sessions and shows that --changes (the page's own updates)
 stays linear.
 

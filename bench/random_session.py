@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes a seeded random session of page events for vantrel-headless, one JSON event a line.
 
 The session passes through every mode and mixes clicks on the keypads (with every choice value, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soak: drives the real window (the test shell under a private Xvfb, through WebKitWebDriver) through
 10,000 calculations, 1,000 graph redraws, 1,100 mode switches and 100 currency refreshes from a local HTTPS
 rates service, and prints the RSS of all the program's processes (UI, web and network processes) after

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up time and memory of vantrel-calc beside two desktop calculators, in one run under a private Xvfb.
 
 Each round starts every program once, in turn (interleaved, so a slow moment of the machine hits all of

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the start-up time goes, from the exec to the page fully drawn: vantrel-calc beside the bare web
 view (the floor: both acceleration policies, and without WebKit's sandbox) and gnome-calculator, in
 interleaved rounds under a private Xvfb, medians.

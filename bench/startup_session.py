@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the start-up benchmarks share: a private desktop session (Xvfb, a session bus, a throw-away home),
 the processes a program started in it, and watching its first window appear, paint and settle."""
 import hashlib

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cmake --build build --target package` writes vantrel-calc_1.0.0_amd64.deb with
 # everything `cmake --install` installs. Its library dependencies are computed from the program by
 # dpkg-shlibdeps; only what the program loads at run time without linking it is named here.
@@ -6,10 +7,13 @@ set(CPACK_PACKAGE_NAME vantrel-calc)
 set(CPACK_PACKAGE_VENDOR Vantrel)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small black-and-white desktop calculator")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Vantrel Calc draws a retro black-and-white calculator in its own frameless window, with Basic,\n"
-    "Scientific, Programming (64-bit integers in base 8, 10 or 16), Graphing and Convert (units of\n"
-    "fourteen categories, with live currency rates) modes and a History panel.")
+# Debian keeps the description's lines under 80 characters. One text: set() with several would join
+# them as a list, with a ";" starting each line after the first.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+    "Vantrel Calc draws a retro black-and-white calculator in its own frameless\n"
+    "window, with Basic, Scientific, Programming (64-bit integers in base 8, 10 or\n"
+    "16), Graphing and Convert (units of fourteen categories, with live currency\n"
+    "rates) modes and a History panel.")
 # A Debian package lives under /usr whatever the build's own install prefix. It is installed into the
 # package's staging folder through DESTDIR, so install rules see that real prefix.
 set(CPACK_SET_DESTDIR ON)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any byte string through ExpressionEvaluator::evaluate. Besides the sanitizers' checks,
 // the result must be deterministic (without Math.random), its formatNumber text must evaluate and read
 // back as the same number, and the text compiled with x as its variable must give, for a few values,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the host's handling of page requests, as page script can send them. Each line of the
 // input is one message text through the request router into the interface bridge, after the page's
 // start; between messages the main loop runs, so currency outcomes arrive as they would. Besides the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the number text forms. The first 8 bytes are a double's bits, the next one a digit
 // count; every form of that double must keep its shape and the 17-digit forms must read back exactly.
 // The remaining bytes are a text for parseLeadingNumber; when it is a bare decimal numeral, the result

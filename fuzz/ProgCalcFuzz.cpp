@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: any byte string through Programming mode's exact evaluation and its whole = in every
 // base. Besides the sanitizers' checks: the exact evaluation accepts exactly the texts the double
 // evaluator accepts (one grammar), its outcome is deterministic (without Math.random), and no value

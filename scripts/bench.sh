@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the benchmarks in Release (build-release/) and runs them: the evaluator against muParser on the
 # graph workload, and the number text forms against std::to_chars / std::from_chars.
 # Extra arguments go to Google Benchmark, e.g. scripts/bench.sh --benchmark_filter=Graph

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the project needs. Safe to run again: apt-get skips what is there.
 set -euo pipefail
 
@@ -19,8 +20,10 @@ packages=(
   # the desktop clipboard as copy and paste reach it
   xclip
   # desktop integration: icons drawn from the SVG, the Debian package and its checks, a private session
-  # bus, the accessibility bus and its Python client, a headless Wayland compositor
-  librsvg2-bin dpkg-dev file desktop-file-utils appstream dbus libglib2.0-bin at-spi2-core python3-pyatspi
+  # bus, the accessibility bus and its Python client, a headless Wayland compositor; lintian checks the
+  # package and groff the manual page
+  librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian groff-base dbus libglib2.0-bin at-spi2-core
+  python3-pyatspi
   weston
 )
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one command that builds everything and passes every test, on a fresh Debian 12 / Ubuntu machine:
 #   1. installs the packages the project needs (scripts/setup.sh; uses sudo when not root)
 #   2. g++ build (build/) and every ctest test: unit tests, the Node.js comparisons, long inputs

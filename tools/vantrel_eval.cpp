@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-eval: the calculation core on standard input and output.
 // Piped, it answers every input line with exactly one output line (see tools/EvalCommand.h), flushed at
 // once, so test harnesses in any language can drive it line by line. On a terminal it is a small

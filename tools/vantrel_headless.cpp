@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface model over standard input and output: one JSON event a line in, one JSON snapshot a
 // line out (after start-up and after each event). For tests and scripting.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
 import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's element ids for what the interface model states, written once for app.js and render.js.
 // The model speaks of fields, boxes and controls by these names (src/ui/PageNames.cpp holds its side).
 

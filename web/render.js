@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws an update from the interface model. Every text goes in through textContent; nothing the
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 

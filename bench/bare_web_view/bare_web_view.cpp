@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least any WebKitGTK calculator has to do, as a floor for the start-up benchmark: one undecorated,
 // transparent GTK3 window holding one web view with an ephemeral context, a tiny inline page of a few
 // styled boxes, the window shown once the page has loaded. The web process gets what vantrel-calc gives

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/AppDescription.h"
 
 #include <charconv>
@@ -66,7 +67,7 @@ AppDescription buildAppDescription() {
     if (!version) throw std::runtime_error("invalid version text");
 
     AppDescription app{
-        .productName = "Vantrel-Calc",
+        .productName = "Vantrel Calc",
         .version = *version,
         .versionText = std::string(kVersion),
         .identifier = "org.vantrel.Calc",

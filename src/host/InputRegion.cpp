@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/InputRegion.h"
 
 #include <nlohmann/json.hpp>
@@ -42,7 +43,11 @@ std::string_view inputRegionScript() {
     return kScript;
 }
 
-std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson) {
+std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson, double zoom) {
+    if (!std::isfinite(zoom) || zoom <= 0) zoom = 1.0;
+    const auto scaledOutwards = [zoom](double left, double top, double right, double bottom) {
+        return outwards(left * zoom, top * zoom, right * zoom, bottom * zoom);
+    };
     const nlohmann::json boxes = nlohmann::json::parse(measuredJson, nullptr, false);
     std::vector<RegionRectangle> rectangles;
     if (boxes.is_discarded() || !boxes.is_array()) return rectangles;
@@ -53,7 +58,7 @@ std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson
         const auto width = finiteNumber(box.value("width", nlohmann::json()));
         const auto height = finiteNumber(box.value("height", nlohmann::json()));
         if (!x || !y || !width || !height) return {};
-        const auto element = outwards(*x, *y, *x + *width, *y + *height);
+        const auto element = scaledOutwards(*x, *y, *x + *width, *y + *height);
         if (!element) continue;
         rectangles.push_back(*element);
 
@@ -68,7 +73,7 @@ std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson
         }
         if (!valid) continue;
         const double grow = std::fabs(parts[2]) + parts[3];
-        if (const auto cast = outwards(*x + parts[0] - grow, *y + parts[1] - grow,
+        if (const auto cast = scaledOutwards(*x + parts[0] - grow, *y + parts[1] - grow,
                                        *x + *width + parts[0] + grow, *y + *height + parts[1] + grow))
             rectangles.push_back(*cast);
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <string_view>
@@ -24,7 +25,8 @@ std::string_view inputRegionScript();
 
 // The rectangles that make up the input shape: each element's box and its shadow's box (offset, and grown
 // by blur and spread), rounded outwards to whole pixels. Empty for a text that is not such a list or that
-// lists no visible element: then the whole window keeps taking input.
-std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson);
+// lists no visible element: then the whole window keeps taking input. The page measures in its own
+// pixels; on a page zoomed by `zoom` each of them covers that much of the window.
+std::vector<RegionRectangle> inputRegionRectangles(std::string_view measuredJson, double zoom = 1.0);
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the window's boxes and the History list: the boxes do on Enter or Space what a click
 // on them does, and the list is moved through like an open menu, its entries chosen as a click and
 // "Restore" choose them.

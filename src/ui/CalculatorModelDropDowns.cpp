@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard's way through the main menu and the converter's select boxes: the same choices a click
 // makes, reached with Enter, Space, the arrow keys, Home, End, Escape and Tab.
 #include <algorithm>

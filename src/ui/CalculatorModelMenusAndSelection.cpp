@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What ends an open menu or a History selection: neither may outlive the person's attention and then
 // decide what Escape, a key or a copy does.
 #include "ui/CalculatorModel.h"

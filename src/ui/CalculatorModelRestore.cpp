@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/modes/UnitTables.h"
 #include "engines/modes/RestoreTarget.h"
 #include "ui/CalculatorModel.h"

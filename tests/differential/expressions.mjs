@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks ExpressionEvaluator (through vantrel-eval) against JavaScript on random texts built from the part
 // of the calculator's expression language that is also JavaScript with the same meaning: numbers, NaN,
 // Infinity, Math.PI, Math.E, Math.sqrt, parentheses, + - * / % ** & | ^ ~ << >>. Strict mode makes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the tests that drive vantrel-eval over its line protocol: a seeded random source,
 // the one-batch run, and the report of mismatches.
 import { spawnSync } from 'node:child_process';

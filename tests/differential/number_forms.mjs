@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks vantrel-eval's number text forms against the JavaScript engine that defines them: String(x),
 // toFixed, toPrecision, toExponential and parseFloat, over doubles chosen to be hard (exact ties,
 // powers of ten, the plain/exponent boundaries, subnormals, large integers, random bit patterns) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/AppDescription.h"
 #include "host/HostPageScript.h"
 #include "host/Startup.h"
@@ -17,7 +18,7 @@ using vantrel::SemanticVersion;
 
 TEST(AppDescription, DescribesTheOneFramelessTransparentMainWindow) {
     const AppDescription app = vantrel::buildAppDescription();
-    EXPECT_EQ(app.productName, "Vantrel-Calc");
+    EXPECT_EQ(app.productName, "Vantrel Calc");
     EXPECT_EQ(app.versionText, "1.0.0");
     EXPECT_EQ(app.version, (SemanticVersion{1, 0, 0}));
     EXPECT_EQ(app.identifier, "org.vantrel.Calc");  // the desktop entry, D-Bus name and icon name
@@ -121,7 +122,7 @@ TEST(Startup, BuildsTheDescriptionOnItsOwnThreadWithAnEightMebibyteStack) {
     EXPECT_EQ(status, 0);
     EXPECT_TRUE(onOtherThread);
     EXPECT_GE(stackSize, vantrel::kStartupStackSize);
-    EXPECT_EQ(shellSawProduct, "Vantrel-Calc");
+    EXPECT_EQ(shellSawProduct, "Vantrel Calc");
     EXPECT_EQ(errors.str(), "");
 }
 

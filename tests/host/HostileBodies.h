@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bodies a hostile or broken rates service could send, built in a moment: compressed streams that inflate
 // to a gibibyte, and bodies streamed chunk by chunk from a SoupServer.
 #pragma once

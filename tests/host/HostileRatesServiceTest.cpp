@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The currency request against a service that answers as a hostile or broken one would: bodies that are
 // huge or inflate enormously, bodies that never end, redirects; and the bridge's one request in flight.
 #include <gtest/gtest.h>

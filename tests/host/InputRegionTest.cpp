@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/InputRegion.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,13 @@ struct RegionCase {
     const char* what;
     std::string measured;
     Rectangles expected;
+    double zoom = 1.0;
 };
 
 class InputRegion : public testing::TestWithParam<RegionCase> {};
 
 TEST_P(InputRegion, CoversEachElementAndItsShadow) {
-    EXPECT_EQ(vantrel::inputRegionRectangles(GetParam().measured), GetParam().expected) << GetParam().what;
+    EXPECT_EQ(vantrel::inputRegionRectangles(GetParam().measured, GetParam().zoom), GetParam().expected) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -48,6 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"numbers beyond any window", R"([{"x":1e300,"y":0,"width":10,"height":10}])", {}},
         RegionCase{"a shadow that is not numbers is left out",
                    R"([{"x":0,"y":0,"width":10,"height":10,"shadow":["6px",6]}])",
-                   {{0, 0, 10, 10}}}));
+                   {{0, 0, 10, 10}}},
+        RegionCase{"a page zoomed down covers that much less of the window, still rounded outwards",
+                   R"([{"x":10,"y":11,"width":20,"height":21,"shadow":[6,6,0,0]}])",
+                   {{5, 5, 10, 11}, {8, 8, 10, 11}}, 0.5}));
 
 }  // namespace

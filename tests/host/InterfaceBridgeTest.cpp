@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bridge between page and model: what the page may send, and what reaches the window and the page.
 #include "host/InterfaceBridge.h"
 

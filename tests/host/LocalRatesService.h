@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A local HTTPS rates service on 127.0.0.1 (with a plain-HTTP door for redirects to reach) and the test
 // fixture around it, with a throw-away certificate made for the run; nothing leaves the machine.
 #pragma once

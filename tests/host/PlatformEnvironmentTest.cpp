@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The environment the program sets for GTK, WebKit, Mesa and GLib before they start.
 #include "host/PlatformEnvironment.h"
 

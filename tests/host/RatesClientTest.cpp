@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The currency request against a local HTTPS server on 127.0.0.1 with a throw-away certificate made for
 // the run; nothing leaves the machine.
 #include "host/RatesClient.h"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The Debian package end to end: builds it in a build folder of its own, installs it with apt, checks the
-# installed files with the desktop's validators, starts the installed /usr/bin/vantrel-calc under Xvfb
-# (twice: the second start must show the first window and open none), and removes the package again.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package end to end: builds it in a build folder of its own, checks it with lintian, installs it
+# with apt, checks the installed files with the desktop's validators, starts the installed
+# /usr/bin/vantrel-calc under Xvfb (twice: the second start must show the first window and open none), and
+# removes the package again.
 # Installs and removes system packages: runs as root, or through sudo.
 # Usage: tests/package/package_test.sh [BUILD_FOLDER]   (default build-package)
 set -euo pipefail
@@ -38,6 +40,8 @@ depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 check "the package depends on the libraries the program links (computed)" grep -q 'libwebkit2gtk-4.1-0' <<<"$depends"
 check "and on the TLS module the currency rates need" grep -q 'glib-networking' <<<"$depends"
+# Debian's own package checks: an error fails the test, warnings are printed for the record.
+check "lintian finds no errors in the package" lintian --fail-on error --tag-display-limit 0 "$deb"
 
 remove_package() {
     "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get remove -y "$package" >/dev/null 2>&1 || true
@@ -53,6 +57,8 @@ for size in 16 24 32 48 64 128 256 512; do
     check "the ${size} px icon is a ${size} by ${size} PNG" \
         grep -q "PNG image data, $size x $size," <<<"$(file /usr/share/icons/hicolor/${size}x${size}/apps/org.vantrel.Calc.png)"
 done
+check "the licence is installed as Debian's machine-readable copyright file" \
+    grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' /usr/share/doc/$package/copyright
 check "the manual page is found" test "$(man -w vantrel-calc 2>/dev/null)" = /usr/share/man/man1/vantrel-calc.1.gz
 
 check "the installed program runs as a desktop application" \

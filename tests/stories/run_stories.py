@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs interface stories through vantrel-headless: events in, expected snapshot members out.
 
     run_stories.py HEADLESS STORY...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Very long texts through vantrel-eval: deep nesting must fail cleanly (never overflow the stack), long
 // sums and long numerals must be read in linear time and rounded correctly.
 // Usage: node long_inputs.mjs path/to/vantrel-eval

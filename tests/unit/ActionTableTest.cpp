@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The action vocabulary: reading the page's names and values, refusing the rest aloud, and the keyboard
 // keeping to the modes the table names.
 #include "ui/Actions.h"

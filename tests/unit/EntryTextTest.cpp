@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry's text rules and the history entry texts: how the engines write them and how the restore
 // reads them back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph panel's six fields as the engine keeps them: focus, keypad input, user edits, the numeric
 // bound fields, and the history entry that "PLOT" writes.
 #include <gtest/gtest.h>

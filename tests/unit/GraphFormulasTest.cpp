@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Several formulas on one graph, and the trace that reads them: which formula sits where after an add or
 // a remove, which curve is marked as failing, and what the trace shows as it moves.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph's keys where they could mean two things: "0" and "-" are view keys, or part of a number
 // typed to jump the trace; Shift turns the arrows from the trace to the view.
 #include <gtest/gtest.h>

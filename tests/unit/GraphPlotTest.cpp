@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a redraw puts on the 300 by 300 surface: the fixed fill and mid lines, and the curve sampled at
 // 301 places, with the pen lifted wherever a sample fails or is not finite.
 #include <gtest/gtest.h>

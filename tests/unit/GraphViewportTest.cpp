@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom and pan arithmetic: the point under the pointer stays put, the limits hold however often the
 // wheel turns, and the bound fields get short texts.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrel-headless itself: a script of JSON lines in, one snapshot or error line out for each.
 #include <gtest/gtest.h>
 

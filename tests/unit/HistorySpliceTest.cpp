@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The History panel's splices: applied in order they rebuild the list, and each is the smallest single
 // splice, as a plain scan of both lists from either end finds it, whatever happened in between.
 #include "ui/HistorySplice.h"

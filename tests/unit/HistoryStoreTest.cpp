@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store of the history between runs, against a temporary folder: two runs in a row, switching off,
 // every kind of bad file, a leftover temporary file and a folder that cannot be written.
 #include "store/HistoryStore.h"

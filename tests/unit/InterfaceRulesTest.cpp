@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's pure rules: window sizes and the keyboard.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The session the window and the headless driver share: "Keep History" has one holder, the model, and
 // the store keeps or forgets as each event tells it.
 #include "ui/InterfaceSession.h"

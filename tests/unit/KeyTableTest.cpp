@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys as the calculator reads them: their names, and the table the page decides by, which must agree
 // with what the model does with each key wherever the focus is.
 #include "ui/KeyTable.h"

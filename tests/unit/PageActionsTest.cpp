@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every action the page's elements carry, read and run by the model: a misspelt data-action or a
 // data-value outside its action's type would be a dead key, and here it is a failing test.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's names for the engines' facts: each reads back, and every id names an element of the page.
 #include "ui/PageNames.h"
 

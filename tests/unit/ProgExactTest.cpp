@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming mode's = on exact values: the results a programmer checks by hand, the edges of the
 // 64-bit operators and of the size bound, and a comparison with 128-bit integer arithmetic.
 #include <gtest/gtest.h>

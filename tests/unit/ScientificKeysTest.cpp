@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scientific keypad's memory, 2nd, angle unit, x! and ʸ√x keys, pressed in sequences as a user would.
 #include <gtest/gtest.h>
 

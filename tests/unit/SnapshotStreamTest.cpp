@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What travels to the page: only what changed, also with a long history.
 #include "ui/SnapshotStream.h"
 

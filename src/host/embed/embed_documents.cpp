@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: compresses the interface documents and writes them out as a C++ source file that defines
 // the compiled-in document table. Usage: embed_documents OUTPUT.cpp KEY FILE [KEY FILE ...]
 #include <brotli/encode.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux window shell: GTK 3 and WebKitGTK.
 #include <gtk/gtk.h>
 
@@ -14,6 +15,8 @@
 namespace vantrel {
 
 namespace {
+
+constexpr const char* kCommandName = "vantrel-calc";
 
 // Application-level commands: the About panel (F1 or the context menu) and quit (Ctrl+Q or the context
 // menu). A frameless window has no menu bar to hold them.
@@ -104,6 +107,8 @@ gint onHandleLocalOptions(GApplication*, GVariantDict* options, gpointer data) {
                   << std::endl;
         return 0;
     }
+    // From here on the desktop's name for the program (see runWindowShell).
+    g_set_prgname(shell.app.identifier.c_str());
     // Checked here, where a failure can still end the program with its own message: GTK's own start-up
     // would end the process itself when there is no display.
     if (!gtk_init_check(nullptr, nullptr)) {
@@ -144,9 +149,10 @@ void onActivate(GApplication*, gpointer data) {
 
 std::optional<std::string> runWindowShell(const ShellConfiguration& configuration,
                                           const AppDescription& app) {
-    // The program's name for the desktop: Wayland's app id and the X window's class name, which docks match
-    // with the desktop entry of the same name.
-    g_set_prgname(app.identifier.c_str());
+    // While the options are read, the command a person types: --help's "Usage:" line shows it. Once they
+    // are read, the identifier takes its place (onHandleLocalOptions) as the program's name for the desktop:
+    // Wayland's app id and the X window's class name, which docks match with the desktop entry.
+    g_set_prgname(kCommandName);
     g_set_application_name(app.productName.c_str());
     preparePlatformEnvironment(gtk::kTestShell);
     if (!g_application_id_is_valid(app.identifier.c_str())) return "invalid application identifier";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/gtk/InputShape.h"
 
 #include <string>
@@ -27,6 +28,12 @@ void InputShape::refresh() {
     if (idle_ == 0) idle_ = g_idle_add(&InputShape::onIdle, this);
 }
 
+void InputShape::setZoom(double zoom) {
+    if (zoom == zoom_) return;
+    zoom_ = zoom;
+    refresh();
+}
+
 gboolean InputShape::onIdle(gpointer self) {
     auto* me = static_cast<InputShape*>(self);
     me->idle_ = 0;
@@ -53,7 +60,7 @@ void InputShape::onMeasured(GObject* view, GAsyncResult* result, gpointer self) 
 }
 
 void InputShape::apply(const char* measuredJson) {
-    const auto rectangles = inputRegionRectangles(measuredJson != nullptr ? measuredJson : "");
+    const auto rectangles = inputRegionRectangles(measuredJson != nullptr ? measuredJson : "", zoom_);
     if (rectangles.empty()) {
         // Nothing measured (yet): the whole window takes input rather than none of it.
         gtk_widget_input_shape_combine_region(window_, nullptr);

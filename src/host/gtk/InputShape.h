@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtk/gtk.h>
@@ -18,6 +19,8 @@ class InputShape {
     InputShape& operator=(const InputShape&) = delete;
 
     void refresh();
+    // The page zoom the window shows the page at: the page measures in its own pixels.
+    void setZoom(double zoom);
 
   private:
     static gboolean onIdle(gpointer self);
@@ -28,6 +31,7 @@ class InputShape {
     WebKitWebView* view_;
     GCancellable* cancellable_ = g_cancellable_new();
     guint idle_ = 0;
+    double zoom_ = 1.0;
     ShrinkRepaint repaint_;
 };
 

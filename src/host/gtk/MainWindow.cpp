@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "host/gtk/MainWindow.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 
 #include "host/AppScheme.h"
 #include "host/HostPageScript.h"
+#include "host/WindowFit.h"
 #include "host/gtk/AppSchemeHandler.h"
 #include "host/gtk/PageGuards.h"
 #include "host/gtk/TestShell.h"
@@ -46,6 +49,16 @@ WebKitUserScript* hostScript(const WindowSettings& settings) {
     const char* const allowList[] = {ownPages.c_str(), nullptr};
     return webkit_user_script_new(text.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allowList, nullptr);
+}
+
+// The monitor the window is on; before it is shown, the one it will most likely appear on.
+GdkMonitor* windowMonitor(GtkWidget* window) {
+    GdkDisplay* display = gtk_widget_get_display(window);
+    if (GdkWindow* shown = gtk_widget_get_window(window)) {
+        if (GdkMonitor* monitor = gdk_display_get_monitor_at_window(display, shown)) return monitor;
+    }
+    if (GdkMonitor* primary = gdk_display_get_primary_monitor(display)) return primary;
+    return gdk_display_get_monitor(display, 0);
 }
 
 }  // namespace
@@ -118,6 +131,9 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     g_signal_connect(view_, "load-changed", G_CALLBACK(onLoadChanged), this);
     g_signal_connect(window_, "destroy", G_CALLBACK(onDestroy), this);
     g_signal_connect(window_, "window-state-event", G_CALLBACK(onWindowState), this);
+    g_signal_connect(window_, "configure-event", G_CALLBACK(onConfigure), this);
+    screen_ = gtk_widget_get_screen(window_);
+    g_signal_connect(screen_, "monitors-changed", G_CALLBACK(onMonitorsChanged), this);
     // Before the window's own handling, which hands keys to the focused web view.
     g_signal_connect(window_, "key-press-event", G_CALLBACK(onKeyPress), this);
 
@@ -129,6 +145,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
 MainWindow::~MainWindow() {
     inputShape_.reset();
     if (pendingClose_ != 0) g_source_remove(pendingClose_);
+    g_signal_handlers_disconnect_by_data(screen_, this);
     if (window_ != nullptr) {
         g_signal_handlers_disconnect_by_data(window_, this);
         gtk_widget_destroy(window_);
@@ -222,15 +239,50 @@ void MainWindow::minimizeWindow() {
 void MainWindow::setLogicalSize(int width, int height) {
     if (window_ == nullptr) return;
     requestedSize_ = {width, height};
-    gtk_window_resize(GTK_WINDOW(window_), width, height);
+    fitToMonitor(true);
+}
+
+void MainWindow::fitToMonitor(bool keepInside) {
+    if (window_ == nullptr || view_ == nullptr || !requestedSize_) return;
+    GdkMonitor* monitor = windowMonitor(window_);
+    GdkRectangle area{0, 0, 0, 0};
+    if (monitor != nullptr) gdk_monitor_get_workarea(monitor, &area);
+    fittedMonitor_ = monitor;
+    const auto [width, height] = *requestedSize_;
+    const FittedWindow fitted = fitWindow(width, height, area.width, area.height);
+    // The page keeps its own layout and is drawn smaller, so each key stays where it is drawn.
+    if (webkit_web_view_get_zoom_level(view_) != fitted.zoom) webkit_web_view_set_zoom_level(view_, fitted.zoom);
+    if (inputShape_) inputShape_->setZoom(fitted.zoom);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_resize(window, fitted.width, fitted.height);
+    // A shown window that grows past the work area's edge is moved back inside it, so all of it shows;
+    // not while it is being moved from one monitor to another, which would fight the pointer.
+    if (!keepInside || monitor == nullptr || !gtk_widget_get_visible(window_) || gtk_window_is_maximized(window))
+        return;
+    int x = 0;
+    int y = 0;
+    gtk_window_get_position(window, &x, &y);
+    const int fittedX = std::max(area.x, std::min(x, area.x + area.width - fitted.width));
+    const int fittedY = std::max(area.y, std::min(y, area.y + area.height - fitted.height));
+    if (fittedX != x || fittedY != y) gtk_window_move(window, fittedX, fittedY);
+}
+
+gboolean MainWindow::onConfigure(GtkWidget*, GdkEventConfigure*, gpointer self) {
+    auto* me = static_cast<MainWindow*>(self);
+    // Moved onto another monitor: the size that fits there may differ, larger or smaller.
+    if (me->window_ != nullptr && windowMonitor(me->window_) != me->fittedMonitor_) me->fitToMonitor(false);
+    return FALSE;
+}
+
+void MainWindow::onMonitorsChanged(GdkScreen*, gpointer self) {
+    static_cast<MainWindow*>(self)->fitToMonitor(false);
 }
 
 gboolean MainWindow::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self) {
     auto* me = static_cast<MainWindow*>(self);
     const bool restored = (event->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) != 0 &&
                           (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) == 0;
-    if (restored && me->requestedSize_ && me->window_ != nullptr)
-        gtk_window_resize(GTK_WINDOW(me->window_), me->requestedSize_->first, me->requestedSize_->second);
+    if (restored) me->fitToMonitor(false);
     return FALSE;
 }
 

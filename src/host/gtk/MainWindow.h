@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <gtk/gtk.h>
@@ -62,6 +63,11 @@ class MainWindow final : public WindowControls, public ShellServices {
     static void onPasteAction(GSimpleAction*, GVariant*, gpointer self);
     static gboolean onKeyPress(GtkWidget*, GdkEventKey* event, gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
+    static gboolean onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
+    static void onMonitorsChanged(GdkScreen*, gpointer self);
+    // The size last asked for, or the largest of its proportions that fits the monitor's work area, with
+    // the page zoomed to match; with keepInside a shown window is also moved back inside the work area.
+    void fitToMonitor(bool keepInside);
 
     const AppDescription& app_;
     const WindowSettings& settings_;
@@ -78,9 +84,11 @@ class MainWindow final : public WindowControls, public ShellServices {
     // click cannot leave the window stuck to the pointer.
     std::optional<Press> press_;
     guint pendingClose_ = 0;
-    // The size last asked for. A maximised window keeps it for later: the window manager restores the
-    // size from before maximising, so it is asked for again once the window is restored.
+    // The size last asked for, in the page's logical pixels. A maximised window keeps it for later: the
+    // window manager restores the size from before maximising, so it is fitted again once restored.
     std::optional<std::pair<int, int>> requestedSize_;
+    GdkMonitor* fittedMonitor_ = nullptr;  // compared only, never used: the monitor last fitted to
+    GdkScreen* screen_ = nullptr;
     // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
     std::unique_ptr<InputShape> inputShape_;
     std::function<bool(Key key)> earlyKeyHandler_;

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator through the accessibility bus, as a screen reader sees and drives it: the program is
 found on the bus, every key has a name that says what it does, the key named "Seven" is activated
 through AT-SPI and the display's accessible text reads "7"; the display is a live region, and the mode

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator's page as the end-to-end tests see it. Every selector and element id the end-to-end
 tests use lives in this class; a scenario speaks of keys, modes, rows and menus, never of the markup."""
 import subprocess

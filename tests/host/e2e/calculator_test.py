@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The calculator end to end, in the real web view: keys clicked with the pointer, keys typed, window
 sizes per mode, the bit readout's cells, the graph, the converter with its currency refresh from a local HTTPS service, a long
 history, transparency under a compositor, and the close box. Each is a named scenario that passes or

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Clicks pass through what the window does not draw: with another window behind the calculator (xev,
 which reports every button press it receives), a click on the transparent part of the window reaches that
 window, while clicks on the calculator, its shadow and the open History panel stay with the calculator;

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program as a desktop application: --version and --help, one instance per session (a second start
 shows the running window and ends at once with status 0), the window's class, and a start without any
 session bus. Usage: desktop_test.py PATH/TO/vantrel-calc [--installed]
@@ -23,6 +24,9 @@ def options(scenario, binary):
     help_text = subprocess.run([binary, '--help'], capture_output=True, text=True, timeout=60)
     scenario.check('--help prints the standard help and exits 0', help_text.returncode == 0 and
                    'Usage:' in help_text.stdout and '--version' in help_text.stdout, help_text)
+    scenario.check('--help names the command a person types, not the desktop identifier',
+                   re.search(r'^Usage:\s+vantrel-calc \[OPTION', help_text.stdout, re.M) is not None and
+                   'org.vantrel' not in help_text.stdout, help_text.stdout)
     no_display = subprocess.run([binary], capture_output=True, text=True, timeout=60,
                                 env={k: v for k, v in os.environ.items() if k not in ('DISPLAY', 'WAYLAND_DISPLAY')})
     scenario.check('without a display it ends with status 101 and one line',

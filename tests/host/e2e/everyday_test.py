@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The everyday features in the real window: the memory keys by pointer, Ctrl+C / Ctrl+V through the
 desktop's clipboard (read and written with xclip), and "Keep History" across two starts of the program
 with one state folder. Xvfb with xcompmgr.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The graph in the real window with real input: three formulas in their line styles, a trace moved by the
 arrow keys and by the pointer, the mouse wheel zooming about the pointer, a drag panning, and "0"
 resetting the view. Pointer and keys go through the X server (xdotool); screenshots of the three curves

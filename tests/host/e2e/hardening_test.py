@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end check of what page script and the environment cannot do to the program: the web process
 runs in WebKit's sandbox (a seccomp filter in /proc), deep, huge and oversize requests are refused and
 the program keeps answering, and the shipped program offers no inspector, writes nothing under $HOME

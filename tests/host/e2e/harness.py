@@ -1,7 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Shared pieces of the end-to-end tests: a private Xvfb (optionally with a compositing manager), the
 WebKitWebDriver session that starts the test shell, xdotool, and pass/fail reporting."""
 import json
 import os
+import re
 import shutil
 import socket
 import subprocess
@@ -119,14 +121,16 @@ class Desktop:
     """A private X display with the test shell driven through WebKitWebDriver. With `compositor` an
     xcompmgr runs first, so transparent windows really show what lies behind them; `window_manager` adds
     openbox; `session_bus` gives the desktop a D-Bus session bus of its own (single-instance programs and
-    the accessibility bus need one). Without a binary no web driver starts."""
+    the accessibility bus need one); `panel` keeps that many pixels free along the screen's bottom, as a
+    desktop's panel does (with openbox). Without a binary no web driver starts."""
 
     def __init__(self, binary, compositor=False, session_bus=False, window_manager=False,
-                 screen_size='1024x768'):
+                 screen_size='1024x768', panel=0):
         self.binary = os.path.abspath(binary) if binary else None
         self.compositor = compositor
         self.session_bus = session_bus
-        self.window_manager = window_manager
+        self.window_manager = window_manager or panel > 0
+        self.panel = panel
         self.screen_size = screen_size
         self.processes = []
         self.folders = []
@@ -163,8 +167,9 @@ class Desktop:
             if not wait_for(self.screen.composited, 5.0, 0.02):
                 raise RuntimeError('xcompmgr did not take over compositing')
         if self.window_manager:
-            self.processes.append(subprocess.Popen(['openbox', '--sm-disable'], env=self.env,
-                                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            self.processes.append(subprocess.Popen(['openbox', '--sm-disable', *self._openbox_options()],
+                                                   env=self.env, stdout=subprocess.DEVNULL,
+                                                   stderr=subprocess.DEVNULL))
             if not wait_for(self._window_manager_running, 10.0):
                 raise RuntimeError('openbox did not start')
         if self.binary is None:
@@ -181,6 +186,20 @@ class Desktop:
             raise RuntimeError('WebKitWebDriver did not start')
         self.driver = Driver(self.port)
         self.driver.start(self.binary)
+
+    def _openbox_options(self):
+        """With a panel: openbox's own configuration with that many pixels kept free along the bottom, which
+        it announces as the desktop's work area as it does for a real panel."""
+        if not self.panel:
+            return []
+        with open('/etc/xdg/openbox/rc.xml', encoding='utf-8') as f:
+            config = f.read()
+        margins = f'<margins><top>0</top><bottom>{self.panel}</bottom><left>0</left><right>0</right></margins>'
+        config = re.sub(r'<margins>.*?</margins>', margins, config, count=1, flags=re.S)
+        path = os.path.join(self._folder('vantrel-e2e-openbox-'), 'rc.xml')
+        with open(path, 'w', encoding='utf-8') as f:
+            f.write(config)
+        return ['--config-file', path]
 
     def _start_session_bus(self):
         read_end, write_end = os.pipe()

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window at GDK_SCALE=2: twice as large in device pixels and just as crisp. The surfaces' 2-by-2
 checker becomes 4-by-4 squares of pure black and white, the borders are solid black four device pixels
 wide, the dotted divider stays pure black and white, and the graph's drawing surface has one backing

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a person does never loses or falsifies their data, in the real window: a damaged history file
 keeps its good entries and says so in the window, a state folder that cannot be written says so too,
 and real keys (xdotool) type the keypad's characters and let Escape close an open menu without touching

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the design off the real window: screen captures addressed in page coordinates, the checker
 every surface is filled with, and real pointer input at elements measured through the page."""
 import time

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Switching the real window between modes and the History panel through the main menu, with the pointer,
 for the scripts that look at the window's pixels; each switch waits until the window has its new size."""
 from calculator_page import CalculatorPage

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A throw-away HTTPS rates service on 127.0.0.1, for the end-to-end tests and the benchmarks that drive the
 real window: the calculator's test shell reads its address from VANTREL_TEST_RATES_BASE and trusts its
 certificate through VANTREL_TEST_RATES_CERTIFICATE."""

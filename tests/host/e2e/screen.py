@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the real pixels of an X display through Xlib (ctypes, no extra packages) and writes them as PNG.
 Used by the end-to-end tests and by the start-up benchmark."""
 import ctypes

@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a person sees and does in the real window: the see-through area after the drawing shrinks, the
 Space bar after a click, the History list's scroll bar, sizes asked for while maximised, long runs of
-parentheses, the keypad's symbols, keyboard "=" and "^", and graph bounds keyed on the keypad. Real pointer clicks and key presses go through
-the X server (xdotool); pixels are read off the screen with a compositing manager running, and openbox
-maximises and restores. Screenshots of the shrinking cases are kept in OUTPUT_DIR.
+parentheses, the keypad's symbols, the memory mark, the 2nd labels, "log₁₀" and converted values with
+their units, keyboard "=" and "^", and graph bounds keyed on the keypad. Real pointer clicks and key presses
+go through the X server (xdotool); pixels are read off the screen with a compositing manager running, and
+openbox maximises and restores. Screenshots of the shrinking cases and of the marks and labels are kept in
+OUTPUT_DIR.
 Each is a named scenario that passes or fails on its own.
 Usage: seen_on_screen_test.py PATH/TO/vantrel-calc-testshell OUTPUT_DIR"""
+import math
 import os
 import sys
 
@@ -225,6 +229,86 @@ def check_symbols(scenario, desktop, background):
                    sub)
 
 
+# The text of an element (arguments[0]) from character arguments[1] to arguments[2]: its box, and the
+# number of lines it is drawn on.
+TEXT_LINES = '''
+const text = document.querySelector(arguments[0]).firstChild;
+const range = document.createRange();
+range.setStart(text, arguments[1]);
+range.setEnd(text, Math.min(arguments[2], text.length));
+const r = range.getBoundingClientRect();
+const tops = new Set([...range.getClientRects()].filter((b) => b.width > 0).map((b) => Math.round(b.top)));
+return {left: r.left, top: r.top, right: r.right, bottom: r.bottom, lines: tops.size};
+'''
+
+
+def ink_columns(look, box):
+    """The x of every column of the box with a dark pixel."""
+    return sorted({x for y in range(int(box['top']), int(box['bottom']))
+                   for x in range(int(box['left']), int(box['right']) + 1)
+                   if (look.grey(x, y) if look.grey(x, y) is not None else 255) < 128})
+
+
+def widest_gap(columns):
+    return max((b - a - 1 for a, b in zip(columns, columns[1:])), default=0)
+
+
+def check_marks(scenario, desktop, background):
+    driver, page = desktop.driver, Page(desktop)
+    go_to(desktop, 'scientific', False)
+    keys(desktop, 'Escape', '7')
+    page.memory_key('add')
+    go_to(desktop, 'programmer', False)
+    window, look = kept_capture(desktop, background, 'mark-memory-programming.png')
+    mark, ascii_key = rect_of(driver, '#memoryMark'), rect_of(driver, page.by_id('btnCharAscii'))
+    apart = mark['bottom'] <= ascii_key['top'] or mark['top'] >= ascii_key['bottom'] or \
+        mark['right'] <= ascii_key['left'] or mark['left'] >= ascii_key['right']
+    shown = ink(look, mark)
+    scenario.check('the memory mark shows beside the display in Programming mode, clear of the ASCII key',
+                   page.memory_mark_shown() and apart and shown[0] > 10 and shown[3] == 0, (mark, ascii_key, shown))
+    go_to(desktop, 'scientific', False)
+    page.memory_key('clear')
+
+    click_element(desktop, page.by_id('secondKey'))
+    wait_for(lambda: driver.script('return document.querySelector(arguments[0]).textContent',
+                                   page.key('Math.sinh(x)')) == 'sinh⁻¹', 5.0, 0.05)
+    window, look = kept_capture(desktop, background, 'labels-second.png')
+    for function in ('sinh', 'cosh', 'tanh'):
+        key = page.key(f'Math.{function}(x)')
+        label, box = driver.script(TEXT_LINES, key, 0, 6), rect_of(driver, key)
+        inside = (math.ceil(box['left'] + 2), math.floor(box['right'] - 2) - 1)  # columns within the border
+        drawn = ink_columns(look, {'left': inside[0], 'right': inside[1], 'top': label['top'],
+                                   'bottom': label['bottom']})
+        room = (drawn[0] - inside[0], inside[1] - drawn[-1]) if drawn else (0, 0)
+        scenario.check(f'"{function}⁻¹" leaves white room inside its key\'s border on both sides',
+                       label['lines'] == 1 and min(room) >= 3, (room, label, box))
+    click_element(desktop, page.by_id('secondKey'))
+
+    digits = driver.script(TEXT_LINES, page.key('Math.log10(x)'), 3, 5)
+    columns = ink_columns(look, digits)
+    scenario.check('the "₁₀" of "log₁₀" is drawn as one number, without a gap between its digits',
+                   columns and widest_gap(columns) <= 2, (widest_gap(columns), digits))
+
+    go_to(desktop, 'convert', False)
+    # 1000 of the first unit in the second: a value that fits a line, and one longer than a line.
+    for category, units, number_fits in (('angle', ('DEG', 'GRAD'), True), ('energy', ('CAL', 'EV'), False)):
+        page.choose_category(category)
+        for box, unit in zip(('From', 'To'), units):
+            page.click(f'#conv{box}Trigger')
+            page.click(f'#conv{box}Menu [data-value="{unit}"]')
+        keys(desktop, 'Escape', '1', '0', '0', '0')
+        wait_for(lambda: page.converter_rows()[0] == f'1000 {units[0]}', 5.0, 0.05)
+        kept_capture(desktop, background, f'converted-{category}.png')
+        shown = page.converter_rows()[1]
+        row = f'#{page.CONVERTER_ROWS[1]}'
+        number = driver.script(TEXT_LINES, row, 0, shown.rindex(' '))
+        unit = driver.script(TEXT_LINES, row, shown.rindex(' ') + 1, len(shown))
+        scenario.check(f'"{shown}" breaks before its unit, never inside it',
+                       shown.endswith(' ' + units[1]) and unit['lines'] == 1 and
+                       (number['lines'] == 1 or not number_fits), (number, unit))
+    keys(desktop, 'Escape')
+
+
 # ---- 6. Keyboard "=" and "^" ----------------------------------------------------------------------------
 
 def check_equals_and_caret(scenario, desktop, background):
@@ -317,6 +401,7 @@ def main():
             ('the History list\'s scroll bar', check_history_scroll_bar),
             ('runs of parentheses wrap', check_parentheses),
             ('the keypad\'s symbols', check_symbols),
+            ('marks and labels inside their places', check_marks),
             ('keyboard "=" and "^"', check_equals_and_caret),
             ('graph bounds keyed negative or decimal', check_bounds),
         ], desktop, background)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end check of the window shell: runs the test shell under a private Xvfb, drives it through
 WebKitWebDriver and moves the pointer with xdotool. Each check is a named scenario that passes or fails
 on its own. Usage: shell_smoke_test.py PATH/TO/vantrel-calc-testshell"""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The first moments of the window, as a person meets them: keys typed the moment the window appears are
 all kept, in order, and shown once the page is drawn; and the first frame on screen is already the finished
 look (no surface shows plain white before its checker).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The look of the controls, on the real window's pixels: keys held down and disabled, the open main menu and
 select menu drawn over the content, a long entry wrapping downwards, History entries and the list's scroll
 bar. Each check is one scenario and takes the desktop in the mode it needs (see theme_test.py)."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The look, checked on the real window's pixels: runs the test shell under Xvfb with a compositing
 manager, switches modes and the History panel through the real menu, and compares screen pixels at
 places measured through the page (element rectangles) with the black-and-white design. Keeps a

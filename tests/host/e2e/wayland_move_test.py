@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Moving the window by its title bar under a Wayland compositor, with a real pointer. weston runs as a
 window on a private Xvfb (its x11 back end) and turns the X pointer that xdotool drives into Wayland pointer
 input; the calculator runs inside weston with GDK_BACKEND=wayland and no X display of its own. weston starts

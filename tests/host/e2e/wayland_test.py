@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window under a Wayland compositor: weston's headless back end with pixman, GDK_BACKEND=wayland, no X
 display at all. The window appears, the page is drawn, everything outside the calculator shows weston's
 background (weston's own screenshot), and WebDriver's 7 × 6 = 42 works. Each is a named scenario that

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private weston for the Wayland end-to-end tests, and the test shell that WebKitWebDriver starts inside
 it. Headless, weston has no input devices at all; given an X display, weston runs as a window there (its
 x11 back end) and turns that display's pointer into Wayland pointer input. The calculator itself never

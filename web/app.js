@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the calculator: it reports what the user does to the host and draws the
 // updates that come back. All behaviour lives in the host's interface model.
-import {controlNameOf, GRAPH_FIELD_IDS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
+import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {fitBoundField, render} from './render.js';
 
@@ -50,10 +50,12 @@ const focusedControl = () => {
 };
 
 // Whether one of the model's key tables lists the key for where the focus is.
-const listedFor = (table, key, field, dropDown, control) =>
+const listedFor = (table, key, field, dropDown, control, onGraph) =>
   table.always.includes(key) || (field === null && table.whenNoFieldFocus.includes(key)) ||
       (dropDown !== null && table.whenDropDownFocus.includes(key)) ||
-      (control !== null && (table.whenControlFocus[control] ?? []).includes(key));
+      (control !== null && (table.whenControlFocus[control] ?? []).includes(key)) ||
+      (onGraph && table.whenGraphFocus.includes(key));
+const graphFocused = () => document.activeElement?.id === GRAPH_CANVAS;
 
 document.addEventListener('click', (event) => {
   if (!(event.target instanceof Element)) return;
@@ -96,8 +98,53 @@ document.addEventListener('mousedown', (event) => {
     setTimeout(() => target.removeEventListener('focus', giveBack), 0);
     return;
   }
+  if (target.id === GRAPH_CANVAS) {
+    // A press on the graph gives it the keys (trace, zoom, pan) and grabs the plane for a drag.
+    event.preventDefault();
+    target.focus();
+    sendPointer({kind: 'press', ...placeOn(event)});
+    return;
+  }
   if (target.closest('button, [data-action], [tabindex]')) event.preventDefault();
 });
+
+// The pointer over the graph, in the drawn graph's own pixels; the model works out the rest. Reports go
+// one at a time: while one is on its way, a later move or drag replaces the one waiting (only where the
+// pointer is now matters), while a press, a wheel step or a leave is never dropped.
+let pointerInFlight = false;
+const waitingPointers = [];
+const replaceable = (pointer) => pointer.kind === 'move' || pointer.kind === 'drag';
+function sendPointer(pointer) {
+  if (pointerInFlight) {
+    const last = waitingPointers.at(-1);
+    if (last && replaceable(last) && last.kind === pointer.kind) waitingPointers.pop();
+    waitingPointers.push(pointer);
+    return;
+  }
+  pointerInFlight = true;
+  send({pointer}).finally(() => {
+    pointerInFlight = false;
+    const next = waitingPointers.shift();
+    if (next) sendPointer(next);
+  });
+}
+
+const canvas = document.getElementById(GRAPH_CANVAS);
+const placeOn = (event) => ({x: event.offsetX, y: event.offsetY, width: canvas.clientWidth,
+                             height: canvas.clientHeight});
+canvas.addEventListener('mousemove', (event) => {
+  if ((event.buttons & 1) !== 0) {
+    sendPointer({kind: 'drag', ...placeOn(event)});
+  } else {
+    sendPointer({kind: 'move', ...placeOn(event)});
+  }
+});
+canvas.addEventListener('mouseleave', () => sendPointer({kind: 'leave'}));
+canvas.addEventListener('wheel', (event) => {
+  event.preventDefault();
+  sendPointer({kind: 'wheel', ...placeOn(event), deltaY: event.deltaY});
+}, {passive: false});
+canvas.addEventListener('focus', () => send({focus: GRAPH_FOCUS}));
 
 // Ctrl+C and Ctrl+V copy and paste the calculator's own text; a focused graphing field keeps its own
 // clipboard. The host moves the text to and from the desktop's clipboard.
@@ -116,9 +163,11 @@ document.addEventListener('keydown', (event) => {
   const field = focusedField();
   const dropDown = field === null ? focusedDropDown() : null;
   const control = field === null && dropDown === null ? focusedControl() : null;
-  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control)) return;
-  if (listedFor(keyTables.withheld, key, field, dropDown, control)) event.preventDefault();
+  const onGraph = field === null && dropDown === null && control === null && graphFocused();
+  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph)) return;
+  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph)) event.preventDefault();
   if (field !== null) send({key, focus: field});
+  else if (onGraph) send({key, focus: GRAPH_FOCUS, shift: event.shiftKey});
   else if (dropDown !== null) send({key, dropDown});
   else if (control !== null) send({key, control});
   else send({key});

@@ -4,7 +4,8 @@
 
 // The graphing fields, by the snapshot's graph member that holds each one's text.
 export const GRAPH_FIELDS = {eqLeft: 'graphEqLeft', eqRight: 'graphEqRight', xMin: 'gXMin', xMax: 'gXMax',
-                             yMin: 'gYMin', yMax: 'gYMax'};
+                             yMin: 'gYMin', yMax: 'gYMax', eqLeft2: 'graphEqLeft2', eqRight2: 'graphEqRight2',
+                             eqLeft3: 'graphEqLeft3', eqRight3: 'graphEqRight3'};
 export const GRAPH_FIELD_IDS = new Set(Object.values(GRAPH_FIELDS));
 
 // The converter's select boxes, by the name the events and the snapshot give them.
@@ -45,6 +46,13 @@ export const MENU_TOGGLE = 'menuToggle';
 export const BIT_READOUT = 'binaryDisplay';
 export const CHAR_READOUT = 'charDisplay';
 export const GRAPH_CANVAS = 'graphCanvas';
+// The graph itself as the keys name its focus; the rows of the formulas in order (the first is always
+// shown), their right fields, the key that adds one, and the line under the graph that reads the trace.
+export const GRAPH_FOCUS = 'graph';
+export const FORMULA_ROWS = [null, 'graphRow2', 'graphRow3'];
+export const FORMULA_FIELDS = ['graphEqRight', 'graphEqRight2', 'graphEqRight3'];
+export const ADD_FORMULA_KEY = 'addFormulaKey';
+export const GRAPH_TRACE = 'graphTrace';
 // The converter's parts, by the name the snapshot gives each select box and row.
 export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFromTrigger',
                                  to: 'convToTrigger'};

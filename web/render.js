@@ -3,7 +3,8 @@
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
 import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_WINDOW, CHAR_READOUT,
-        CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, GRAPH_CANVAS, GRAPH_FIELDS,
+        ADD_FORMULA_KEY, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, FORMULA_FIELDS,
+        FORMULA_ROWS, GRAPH_CANVAS, GRAPH_FIELDS, GRAPH_TRACE,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
         MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, SECOND_KEY,
         SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS, WORD_BUTTONS}
@@ -149,7 +150,8 @@ function drawSecond(second) {
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }
 
-// The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve.
+// The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve,
+// --graph-trace.
 function plotColour(canvas, part) {
   return getComputedStyle(canvas).getPropertyValue(`--graph-${part}`).trim();
 }
@@ -174,6 +176,17 @@ function drawGraph(graph, fieldIsBeingEdited) {
     if (!fieldIsBeingEdited(id) && field.value !== graph[member]) field.value = graph[member];
     fitBoundField(field);
   }
+  const count = graph.formulas.length;
+  FORMULA_ROWS.forEach((row, i) => row && byId(row).classList.toggle('hidden', i >= count));
+  graph.formulas.forEach((formula, i) => {
+    byId(FORMULA_FIELDS[i]).classList.toggle('formula-failed', formula.failed);
+    byId(FORMULA_FIELDS[i]).setAttribute('aria-invalid', String(formula.failed));
+  });
+  const add = byId(ADD_FORMULA_KEY);
+  add.disabled = count >= FORMULA_FIELDS.length;
+  if (!add.disabled) add.dataset.value = String(count);  // the new formula's place: after the others
+  const trace = graph.trace;
+  setText(byId(GRAPH_TRACE), trace === null ? '' : `${graph.formulas[trace.curve].style}: x = ${trace.x}, y = ${trace.y}`);
   const drawing = graph.drawing;
   if (!drawing) return;
   // One backing pixel per device pixel: on a HiDPI screen the plot stays as sharp as the rest.
@@ -200,6 +213,19 @@ function drawGraph(graph, fieldIsBeingEdited) {
     piece.forEach(([x, y], i) => (i === 0 ? context.moveTo(x, y) : context.lineTo(x, y)));
   }
   stroke(context, drawing.curveStyle);
+  for (const curve of graph.furtherCurves) {
+    context.beginPath();
+    for (const piece of curve.pieces) {
+      piece.forEach(([x, y], i) => (i === 0 ? context.moveTo(x, y) : context.lineTo(x, y)));
+    }
+    stroke(context, curve.style);
+  }
+  context.beginPath();
+  for (const [x1, y1, x2, y2] of drawing.traceMark) {
+    context.moveTo(x1, y1);
+    context.lineTo(x2, y2);
+  }
+  stroke(context, drawing.traceStyle);
 }
 
 function drawHistoryEdit({start, remove, insert}) {

@@ -39,6 +39,7 @@ constexpr Names<ProgFunction, 7> kProgFunctions{
      ProgFunction::Rol, ProgFunction::Ror}};
 constexpr Names<MemoryKey, 4> kMemoryKeys{{"clear", "add", "subtract", "recall"},
                                           {MemoryKey::Clear, MemoryKey::Add, MemoryKey::Subtract, MemoryKey::Recall}};
+constexpr Names<FormulaIndex, 3> kFormulas{{"0", "1", "2"}, {FormulaIndex{0}, FormulaIndex{1}, FormulaIndex{2}}};
 
 using enum ActionName;
 constexpr auto kEvery = ModeSet::every();
@@ -46,7 +47,7 @@ constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
 constexpr ModeSet kScientific{Mode::Scientific};
 
-constexpr std::array<ActionRow, 31> kTable{{
+constexpr std::array<ActionRow, 36> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -81,12 +82,18 @@ constexpr std::array<ActionRow, 31> kTable{{
     {Factorial, "factorial", ValueType::None, {}, kScientific, true},
     // The interface's own again: a main-menu item.
     {ToggleKeepHistory, "toggleKeepHistory", ValueType::None, {}, kEvery, false},
+    // The graph's further formulas and its view; the graph redraws itself.
+    {AddFormula, "addFormula", ValueType::Formula, kFormulas.texts, {Mode::Graphing}, false},
+    {RemoveFormula, "removeFormula", ValueType::Formula, kFormulas.texts, {Mode::Graphing}, false},
+    {ZoomIn, "zoomIn", ValueType::None, {}, {Mode::Graphing}, false},
+    {ZoomOut, "zoomOut", ValueType::None, {}, {Mode::Graphing}, false},
+    {ResetView, "resetView", ValueType::None, {}, {Mode::Graphing}, false},
 }};
 
 constexpr bool tableFollowsTheEnum() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
         if (static_cast<std::size_t>(kTable[i].name) != i) return false;
-    return static_cast<std::size_t>(ToggleKeepHistory) + 1 == kTable.size();
+    return static_cast<std::size_t>(ResetView) + 1 == kTable.size();
 }
 static_assert(tableFollowsTheEnum(), "one row per ActionName, in the enum's order");
 
@@ -143,6 +150,8 @@ std::optional<Action::Value> readValue(const ActionRow& row, const std::string& 
             return valueOf(kProgFunctions.read(text));
         case ValueType::MemoryKey:
             return valueOf(kMemoryKeys.read(text));
+        case ValueType::Formula:
+            return valueOf(kFormulas.read(text));
     }
     return std::nullopt;
 }
@@ -188,6 +197,7 @@ std::string describeAction(const Action& action) {
                 return std::string(kProgFunctions.text(function));
             },
             [](MemoryKey key) -> std::optional<std::string> { return std::string(kMemoryKeys.text(key)); },
+            [](FormulaIndex formula) -> std::optional<std::string> { return std::string(kFormulas.text(formula)); },
         },
         action.value);
     return value ? name + " " + quoted(*value) : name;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engines/modes/GraphView.h"
 #include "engines/modes/MathEngine.h"
 #include "engines/modes/ProgEngine.h"
 #include "engines/modes/state.h"
@@ -49,6 +50,11 @@ enum class ActionName : std::uint8_t {
     RootOf,
     Factorial,
     ToggleKeepHistory,
+    AddFormula,
+    RemoveFormula,
+    ZoomIn,
+    ZoomOut,
+    ResetView,
 };
 
 // What an action's value may be. On the wire a value is always text (or absent).
@@ -64,6 +70,7 @@ enum class ValueType : std::uint8_t {
     WordSize,      // "64", "32", "16", "8"
     ProgFunction,  // "nor", "not", "shl", "shr", "neg", "rol", "ror"
     MemoryKey,     // "clear", "add", "subtract", "recall"
+    Formula,       // the graph's formula "0", "1" or "2", read as a FormulaIndex
 };
 
 // A set of modes, as a bit mask over Mode.
@@ -101,7 +108,7 @@ const ActionRow& actionRow(ActionName name);
 struct Action {
     // none, text or choice, mode, base, and the named values
     using Value = std::variant<std::monostate, std::string, Mode, int, BitIndex, CharMode, FlipSize, ProgFunction,
-                               MemoryKey, prog::WordSize>;
+                               MemoryKey, prog::WordSize, FormulaIndex>;
 
     ActionName name = ActionName::ClearAll;
     Value value;

@@ -8,6 +8,8 @@
 #include "engines/text/HistoryTexts.h"
 #include "engines/modes/RestoreTarget.h"
 #include "store/CalculatorSession.h"
+#include "ui/GraphKeys.h"
+#include "ui/GraphPointerInput.h"
 #include "ui/Keyboard.h"
 #include "ui/Overloaded.h"
 
@@ -61,7 +63,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
                    [this](const FieldFocus& e) {
-                       if (e.field)
+                       if (e.field && !e.graph)
                            graph_.focusField(*e.field);
                        else
                            graph_.blurField();
@@ -73,6 +75,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    [this](const Paste& e) {
                        if (e.text) onPaste(*e.text);
                    },
+                   [this](const GraphPointer& e) { applyGraphPointer(graph_, e); },
                },
                event);
     forgetClosedHighlights();
@@ -141,12 +144,20 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
         return;
     }
+    if (key.onGraph) {
+        graph_.blurField();
+        pending_.withheld = graphTakes(key.key);
+        if (const auto move = graphKeyMove(key.key, key.shift, graph_.tracing(), graph_.typingJump())) {
+            applyGraphKeyMove(graph_, *move);
+            return;
+        }
+    }
     if (key.focus)
         graph_.focusField(*key.focus);
     else
         graph_.blurField();
     const bool focused = key.focus.has_value();
-    pending_.withheld = isWithheld(key.key, focused);
+    pending_.withheld = pending_.withheld || isWithheld(key.key, focused);
     if (key.key == Key(NamedKey::Escape) && closeOpenMenus()) return;
     if (state_.mode == Mode::Programmer && completesTypedShift(key.key, state_.input)) return;
     if (const auto action = keyAction(key.key, focused, state_.mode, state_.base)) {
@@ -167,8 +178,11 @@ std::optional<std::string> CalculatorModel::copiedText() const {
     const auto index = history_.selectedIndex();
     if (index && historyOpen_) return history_.entries()[*index].shown;
     switch (state_.mode) {
-        case Mode::Graphing:
-            return std::nullopt;
+        case Mode::Graphing: {
+            const auto& trace = graph_.view().traceReadout;
+            if (!trace) return std::nullopt;
+            return "(" + trace->x + ", " + trace->y + ")";
+        }
         case Mode::Convert:
             return convert_.view().result;
         case Mode::Basic:
@@ -328,6 +342,23 @@ void CalculatorModel::runAction(const Action& action) {
             toggleKeepHistory();
             menuOpen_ = false;
             break;
+        case ActionName::AddFormula:
+            graph_.addFormula(action.as<FormulaIndex>().number);
+            resizeWindowIfChanged();
+            break;
+        case ActionName::RemoveFormula:
+            graph_.removeFormula(action.as<FormulaIndex>().number);
+            resizeWindowIfChanged();
+            break;
+        case ActionName::ZoomIn:
+            graph_.zoom(1 / kZoomStep);
+            break;
+        case ActionName::ZoomOut:
+            graph_.zoom(kZoomStep);
+            break;
+        case ActionName::ResetView:
+            graph_.resetView();
+            break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
 }
@@ -404,10 +435,7 @@ void CalculatorModel::restoreHistory() {
     const RestorePlan plan = planRestore(*raw);
     Mode before = state_.mode;
     if (plan.kind == RestorePlan::Kind::Graph) {
-        if (plan.equation) {
-            graph_.setFieldText(GraphField::EqLeft, plan.equation->first);
-            graph_.setFieldText(GraphField::EqRight, plan.equation->second);
-        }
+        graph_.restoreFormulas(plan.equation, plan.furtherEquations);
         if (plan.xRange) {
             graph_.setFieldText(GraphField::XMin, plan.xRange->first);
             graph_.setFieldText(GraphField::XMax, plan.xRange->second);
@@ -436,13 +464,18 @@ void CalculatorModel::restoreHistory() {
     // A restore that changes the mode also gives the window that mode's size, so the graph or
     // converter it switched to is not cut off.
     if (state_.mode != before) resizeWindow();
+    else resizeWindowIfChanged();  // a restore may bring back more formulas, or fewer
     updateAllDisplays();
 }
 
 void CalculatorModel::resizeWindow() {
-    const WindowSize size = windowSizeFor(state_.mode, historyOpen_);
+    const WindowSize size = windowSizeFor(state_.mode, historyOpen_, graph_.view().formulaCount);
     windowSize_ = size;
     pending_.window.push_back(SetLogicalSize{size.width, size.height});
+}
+
+void CalculatorModel::resizeWindowIfChanged() {
+    if (windowSizeFor(state_.mode, historyOpen_, graph_.view().formulaCount) != windowSize_) resizeWindow();
 }
 
 void CalculatorModel::updateAllDisplays() {

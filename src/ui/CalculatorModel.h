@@ -97,6 +97,7 @@ class CalculatorModel {
     // holds both: the current category first (CalculatorModelRestore.cpp).
     void restoreConversionUnits(std::string_view raw);
     void resizeWindow();
+    void resizeWindowIfChanged();
     void updateAllDisplays();
     void runMemoryKey(MemoryKey key);
     void toggleKeepHistory();

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/EventJson.h"
 
+#include <cmath>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
@@ -52,6 +55,12 @@ Result clickEvent(const Json& event, const Json& click) {
                        isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
 }
 
+constexpr std::string_view kGraphFocus = "graph";
+
+bool isGraphFocus(const Json& value) {
+    return value.is_string() && value.get_ref<const std::string&>() == kGraphFocus;
+}
+
 // Reads a field id (or null: no field); gives the reason when it is neither.
 std::optional<std::string> readField(const Json& value, std::optional<GraphField>& field) {
     if (value.is_null()) return std::nullopt;
@@ -68,7 +77,10 @@ Result keyEvent(const Json& event, const Json& key) {
     auto read = readKey(key.get<std::string>());
     if (auto* refusal = std::get_if<std::string>(&read)) return std::move(*refusal);
     KeyPress press{std::get<Key>(read), std::nullopt};
-    if (const Json* focus = member(event, "focus")) {
+    if (const Json* focus = member(event, "focus"); focus && isGraphFocus(*focus)) {
+        press.onGraph = true;
+        press.shift = isTrue(member(event, "shift"));
+    } else if (focus) {
         if (auto error = readField(*focus, press.focus)) return *error;
     }
     if (const Json* dropDown = member(event, "dropDown"); dropDown && !dropDown->is_null()) {
@@ -76,20 +88,25 @@ Result keyEvent(const Json& event, const Json& key) {
             return "a key's \"dropDown\" must be a drop-down's name";
         press.dropDown = dropDownFromName(dropDown->get<std::string>());
         if (!press.dropDown) return "unknown drop-down \"" + dropDown->get<std::string>() + "\"";
-        if (press.focus) return "a key has one focus: a field or a drop-down";
+        if (press.focus || press.onGraph) return "a key has one focus: a field or a drop-down";
     }
     if (const Json* control = member(event, "control"); control && !control->is_null()) {
         if (!control->is_string() || longerThan(*control, kMaxWordBytes))
             return "a key's \"control\" must be a control's name";
         press.control = controlFromName(control->get<std::string>());
         if (!press.control) return "unknown control \"" + control->get<std::string>() + "\"";
-        if (press.focus || press.dropDown) return "a key has one focus: a field, a drop-down or a control";
+        if (press.focus || press.dropDown || press.onGraph)
+            return "a key has one focus: a field, a drop-down or a control";
     }
     return press;
 }
 
 Result focusEvent(const Json& focus) {
     FieldFocus result;
+    if (isGraphFocus(focus)) {
+        result.graph = true;
+        return result;
+    }
     if (auto error = readField(focus, result.field)) return *error;
     return result;
 }
@@ -134,6 +151,43 @@ Result ratesEvent(const Json& rates) {
     if (const Json* error = member(rates, "error"); error && error->is_string())
         return RatesOutcome{std::nullopt, error->get<std::string>()};
     return "\"rates\" needs a \"body\" or an \"error\" text";
+}
+
+// A size or place in the page's pixels: finite, and a size above zero.
+bool readNumber(const Json& object, const char* name, double& out, bool positive) {
+    const Json* value = member(object, name);
+    if (!value) return !positive;
+    if (!value->is_number()) return false;
+    out = value->get<double>();
+    return std::isfinite(out) && (!positive || out > 0);
+}
+
+Result pointerEvent(const Json& pointer) {
+    if (!pointer.is_object()) return "\"pointer\" must be an object";
+    const Json* kind = member(pointer, "kind");
+    if (!kind || !kind->is_string()) return "a pointer event needs a \"kind\"";
+    static constexpr std::pair<std::string_view, GraphPointer::Kind> kKinds[] = {
+        {"move", GraphPointer::Kind::Move},
+        {"leave", GraphPointer::Kind::Leave},
+        {"wheel", GraphPointer::Kind::Wheel},
+        {"press", GraphPointer::Kind::Press},
+        {"drag", GraphPointer::Kind::Drag},
+    };
+    GraphPointer result;
+    bool known = false;
+    for (const auto& [name, k] : kKinds)
+        if (kind->get_ref<const std::string&>() == name) {
+            result.kind = k;
+            known = true;
+        }
+    if (!known) return "unknown pointer kind";
+    if (!readNumber(pointer, "x", result.x, false) || !readNumber(pointer, "y", result.y, false) ||
+        !readNumber(pointer, "deltaY", result.deltaY, false))
+        return "a pointer's places must be finite numbers";
+    if (result.kind != GraphPointer::Kind::Leave &&
+        (!readNumber(pointer, "width", result.width, true) || !readNumber(pointer, "height", result.height, true)))
+        return "a pointer event needs the graph's \"width\" and \"height\" above zero";
+    return result;
 }
 
 Result copyEvent(const Json& copy) {
@@ -183,6 +237,7 @@ std::variant<Event, std::string> readEvent(const nlohmann::ordered_json& event) 
     if (member(event, "start")) return PageStart{};
     if (const Json* copy = member(event, "copy")) return copyEvent(*copy);
     if (const Json* paste = member(event, "paste")) return pasteEvent(*paste);
+    if (const Json* pointer = member(event, "pointer")) return pointerEvent(*pointer);
     return std::string("unknown event");
 }
 

@@ -15,7 +15,9 @@ namespace vantrel {
 //   {"click": {"action": "append", "value": "7", "inHistory": false}}, {"click": null, "inHistory": true}
 //   {"key": "7", "focus": "gXMin"}, {"key": "7", "dropDown": "category"},
 //   {"key": "7", "control": "historyList"}, {"focus": "gYMax"},
-//   {"focus": null}
+//   {"focus": null}, {"focus": "graph"}, {"key": "ArrowLeft", "focus": "graph", "shift": true}
+//   {"pointer": {"kind": "move", "x": 150, "y": 80, "width": 300, "height": 300}}, kinds "leave",
+//   "wheel" (with "deltaY"), "press" and "drag" (the button held)
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}
 //   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}, {"start": {}}

@@ -49,17 +49,36 @@ enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
 
 // key: the key read from the page's name for it. focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
 // drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
-// instead (the History list also while one of its entries holds it).
+// instead (the History list also while one of its entries holds it); onGraph: the graph itself holds it
+// (focus "graph"), and shift says whether Shift was held.
 struct KeyPress {
     Key key;
     std::optional<GraphField> focus;
     std::optional<DropDown> dropDown = std::nullopt;
     std::optional<Control> control = std::nullopt;
+    bool onGraph = false;
+    bool shift = false;
 };
 
-// A graphing field took the keyboard focus, or (no field) the focus left the graphing fields.
+// A graphing field took the keyboard focus, or (no field) the focus left the graphing fields; graph: the
+// graph itself took it.
 struct FieldFocus {
     std::optional<GraphField> field;
+    bool graph = false;
+};
+
+// The pointer over the graph, in the page's pixels of the drawn graph (x, y from its top left; width and
+// height its size): moved (the trace follows), left it, turned the wheel (deltaY: up is negative, zooms
+// in about the pointer), pressed the button (grabbing the plane there) or moved with the button held
+// (the grabbed point follows the pointer).
+struct GraphPointer {
+    enum class Kind { Move, Leave, Wheel, Press, Drag };
+    Kind kind = Kind::Move;
+    double x = 0;
+    double y = 0;
+    double width = 1;
+    double height = 1;
+    double deltaY = 0;
 };
 
 // The user changed a graphing field's text (typing, deleting, pasting, cutting).
@@ -87,7 +106,7 @@ struct Paste {
 struct PageStart {};
 
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
-                           FieldEdit, RatesOutcome, PageStart, Copy, Paste>;
+                           FieldEdit, RatesOutcome, PageStart, Copy, Paste, GraphPointer>;
 
 // The window operations the model asks of the host, which carries them out later; the model never
 // waits for them.

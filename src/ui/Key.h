@@ -12,13 +12,31 @@ namespace vantrel {
 
 // The keys the calculator reads that type no character. Space is one of them: it presses, chooses and
 // selects, and the calculator never types it.
-// Down and Up are the arrow keys; F5 to F8 choose Programming mode's base.
-enum class NamedKey : std::uint8_t { Enter, Escape, Backspace, Tab, Space, Down, Up, Home, End, F5, F6, F7, F8 };
+// Down, Up, Left and Right are the arrow keys; F5 to F8 choose Programming mode's base.
+enum class NamedKey : std::uint8_t {
+    Enter,
+    Escape,
+    Backspace,
+    Tab,
+    Space,
+    Down,
+    Up,
+    Home,
+    End,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    F5,
+    F6,
+    F7,
+    F8
+};
 
-inline constexpr std::array kNamedKeys{NamedKey::Enter, NamedKey::Escape, NamedKey::Backspace, NamedKey::Tab,
-                                       NamedKey::Space, NamedKey::Down,   NamedKey::Up,        NamedKey::Home,
-                                       NamedKey::End,   NamedKey::F5,     NamedKey::F6,        NamedKey::F7,
-                                       NamedKey::F8};
+inline constexpr std::array kNamedKeys{
+    NamedKey::Enter, NamedKey::Escape, NamedKey::Backspace, NamedKey::Tab,      NamedKey::Space, NamedKey::Down,
+    NamedKey::Up,    NamedKey::Home,   NamedKey::End,       NamedKey::Left,     NamedKey::Right, NamedKey::PageUp,
+    NamedKey::PageDown, NamedKey::F5,  NamedKey::F6,        NamedKey::F7,       NamedKey::F8};
 
 // A key press as the calculator reads it: a named key, or the one character (a code point) it types.
 class Key {

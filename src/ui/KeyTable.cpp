@@ -6,6 +6,7 @@
 
 #include "ui/DropDownKeys.h"
 #include "ui/Events.h"
+#include "ui/GraphKeys.h"
 #include "ui/HistoryListKeys.h"
 #include "ui/Keyboard.h"
 #include "ui/PageNames.h"
@@ -38,6 +39,16 @@ bool historyListTakes(Key key) {
 
 bool controlTakes(Control control, Key key) {
     return control == Control::HistoryList ? historyListTakes(key) : pressesBox(key);
+}
+
+// The characters meeting a test, among the printable ASCII ones (no rule of the graph reads any other),
+// by their names.
+template <typename Test>
+std::vector<std::string> typedKeys(Test test) {
+    std::vector<std::string> names;
+    for (char32_t c = U'!'; c <= U'~'; ++c)
+        if (test(Key::typing(c))) names.push_back(keyName(Key::typing(c)));
+    return names;
 }
 
 // The named keys meeting a test, in the enum's order, by their names.
@@ -76,6 +87,12 @@ KeyTable makeKeyTable() {
         read.whenControlFocus[name] =
             namedKeys([&](Key key) { return controlTakes(control, key) && !readAnyway(key); });
     }
+    // The graph keeps every key it takes from the page, which would scroll with the arrows and the page
+    // keys; those are named, so the page is told to send them too.
+    withheld.whenGraphFocus = namedKeys([&](Key key) { return withheldThere(graphTakes(key), key); });
+    const auto typed = typedKeys([&](Key key) { return withheldThere(graphTakes(key), key); });
+    withheld.whenGraphFocus.insert(withheld.whenGraphFocus.end(), typed.begin(), typed.end());
+    read.whenGraphFocus = namedKeys([&](Key key) { return graphTakes(key) && !readAnyway(key); });
     return table;
 }
 

@@ -27,6 +27,10 @@ std::optional<std::size_t> movedHighlight(Key key, std::optional<std::size_t> hi
         case NamedKey::Backspace:
         case NamedKey::Tab:
         case NamedKey::Space:
+        case NamedKey::Left:
+        case NamedKey::Right:
+        case NamedKey::PageUp:
+        case NamedKey::PageDown:
         case NamedKey::F5:
         case NamedKey::F6:
         case NamedKey::F7:

@@ -5,13 +5,17 @@ namespace vantrel {
 
 namespace {
 
-constexpr std::array<std::pair<GraphField, std::string_view>, 6> kFieldIds{{
+constexpr std::array<std::pair<GraphField, std::string_view>, 10> kFieldIds{{
     {GraphField::XMin, "gXMin"},
     {GraphField::XMax, "gXMax"},
     {GraphField::YMin, "gYMin"},
     {GraphField::YMax, "gYMax"},
     {GraphField::EqRight, "graphEqRight"},
     {GraphField::EqLeft, "graphEqLeft"},
+    {GraphField::EqRight2, "graphEqRight2"},
+    {GraphField::EqLeft2, "graphEqLeft2"},
+    {GraphField::EqRight3, "graphEqRight3"},
+    {GraphField::EqLeft3, "graphEqLeft3"},
 }};
 
 constexpr std::array<std::pair<SelectBox, std::string_view>, 3> kSelectBoxNames{{
@@ -49,7 +53,15 @@ std::optional<GraphField> graphFieldFromId(std::string_view id) {
 }
 
 std::string_view strokeKindName(StrokeKind kind) {
-    return kind == StrokeKind::Guide ? "guide" : "curve";
+    switch (kind) {
+        case StrokeKind::Guide:
+            return "guide";
+        case StrokeKind::Trace:
+            return "trace";
+        case StrokeKind::Curve:
+            break;
+    }
+    return "curve";
 }
 
 std::string_view selectBoxName(SelectBox box) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Snapshot.h"
 
+#include "engines/modes/GraphCurve.h"
 #include "ui/ConvertWords.h"
 #include "ui/KeyTable.h"
 #include "ui/PageNames.h"
@@ -67,27 +68,69 @@ Json strokeJson(const StrokeStyle& style) {
             {"dash", style.dash}};
 }
 
+Json piecesJson(const std::vector<std::vector<Point>>& curve) {
+    Json pieces = Json::array();
+    for (const auto& piece : curve) {
+        Json points = Json::array();
+        for (const Point& p : piece) points.push_back({p.x, p.y});
+        pieces.push_back(std::move(points));
+    }
+    return pieces;
+}
+
+Json segmentsJson(const std::vector<Segment>& segments) {
+    Json lines = Json::array();
+    for (const Segment& s : segments) lines.push_back({s.from.x, s.from.y, s.to.x, s.to.y});
+    return lines;
+}
+
+constexpr std::string_view lineStyleName(LineStyle style) {
+    switch (style) {
+        case LineStyle::Dashed:
+            return "dashed";
+        case LineStyle::Dotted:
+            return "dotted";
+        case LineStyle::Solid:
+            break;
+    }
+    return "solid";
+}
+
+Json formulasJson(const GraphView& view) {
+    Json formulas = Json::array();
+    for (int i = 0; i < view.formulaCount; ++i)
+        formulas.push_back({{"text", view.text(rightFieldOf(i))},
+                            {"left", view.text(leftFieldOf(i))},
+                            {"kind", isXFunction(view.text(leftFieldOf(i))) ? "x" : "y"},
+                            {"style", std::string(lineStyleName(lineStyleOf(i)))},
+                            {"failed", view.failed[static_cast<std::size_t>(i)]}});
+    return formulas;
+}
+
 Json graphJson(const CalculatorModel& model) {
     const GraphView& view = model.graph().view();
     Json pieces = Json::array();
+    Json furtherCurves = Json::array();
     Json drawing = nullptr;
     if (view.drawing) {
         const Drawing& d = *view.drawing;
-        for (const auto& piece : d.curve) {
-            Json points = Json::array();
-            for (const Point& p : piece) points.push_back({p.x, p.y});
-            pieces.push_back(std::move(points));
-        }
-        Json guides = Json::array();
-        for (const Segment& s : d.guides) guides.push_back({s.from.x, s.from.y, s.to.x, s.to.y});
+        pieces = piecesJson(d.curve);
+        for (const CurveDrawing& curve : d.furtherCurves)
+            furtherCurves.push_back({{"pieces", piecesJson(curve.pieces)}, {"style", strokeJson(curve.style)}});
+        Json guides = segmentsJson(d.guides);
         drawing = {
             {"width", d.width},
             {"height", d.height},
             {"guides", std::move(guides)},
             {"guideStyle", strokeJson(d.guideStyle)},
             {"curveStyle", strokeJson(d.curveStyle)},
+            {"traceMark", segmentsJson(d.traceMark)},
+            {"traceStyle", strokeJson(d.traceStyle)},
         };
     }
+    Json trace = nullptr;
+    if (view.traceReadout)
+        trace = {{"curve", view.traceReadout->curve}, {"x", view.traceReadout->x}, {"y", view.traceReadout->y}};
     return {
         {"eqLeft", view.eqLeft},
         {"eqRight", view.eqRight},
@@ -95,10 +138,18 @@ Json graphJson(const CalculatorModel& model) {
         {"xMax", view.xMax},
         {"yMin", view.yMin},
         {"yMax", view.yMax},
+        {"eqLeft2", view.eqLeft2},
+        {"eqRight2", view.eqRight2},
+        {"eqLeft3", view.eqLeft3},
+        {"eqRight3", view.eqRight3},
         {"lastFocused", std::string(graphFieldId(view.lastFocused))},
         {"plotCount", view.plotCount},
         {"pieces", std::move(pieces)},
         {"drawing", std::move(drawing)},
+        {"formulas", formulasJson(view)},
+        {"furtherCurves", std::move(furtherCurves)},
+        {"trace", std::move(trace)},
+        {"traceJump", view.trace ? Json(view.trace->jumpText) : Json(nullptr)},
     };
 }
 
@@ -106,7 +157,8 @@ Json focusKeysJson(const FocusKeyLists& keys) {
     return {{"always", keys.always},
             {"whenNoFieldFocus", keys.whenNoFieldFocus},
             {"whenDropDownFocus", keys.whenDropDownFocus},
-            {"whenControlFocus", keys.whenControlFocus}};
+            {"whenControlFocus", keys.whenControlFocus},
+            {"whenGraphFocus", keys.whenGraphFocus}};
 }
 
 Json historyJson(const HistoryList& history) {

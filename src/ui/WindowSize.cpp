@@ -23,8 +23,10 @@ WindowSize calculatorSize(Mode mode) {
 
 }  // namespace
 
-WindowSize windowSizeFor(Mode mode, bool historyOpen) {
-    const WindowSize calculator = calculatorSize(mode);
+WindowSize windowSizeFor(Mode mode, bool historyOpen, int graphFormulas) {
+    constexpr int kFormulaRow = 52;  // an equation row and the gap above it
+    WindowSize calculator = calculatorSize(mode);
+    if (mode == Mode::Graphing && graphFormulas > 1) calculator.height += (graphFormulas - 1) * kFormulaRow;
     return {calculator.width + (historyOpen ? 280 : 20), calculator.height + 40};
 }
 

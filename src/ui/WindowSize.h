@@ -12,7 +12,8 @@ struct WindowSize {
 };
 
 // The logical window size for a mode: the calculator's own size plus room for its shadow and
-// margin, and for the History panel (260 wide, 10 from the calculator) when that is open.
-WindowSize windowSizeFor(Mode mode, bool historyOpen);
+// margin, and for the History panel (260 wide, 10 from the calculator) when that is open. Graphing
+// mode grows by a row for each formula beyond the first.
+WindowSize windowSizeFor(Mode mode, bool historyOpen, int graphFormulas = 1);
 
 }  // namespace vantrel

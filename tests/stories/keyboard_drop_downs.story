@@ -107,5 +107,5 @@
 # A key is one character or a key the calculator knows by name; a misspelt name is refused.
 > {"key": "Arrowdown", "dropDown": "menu"}
 = {"error": "Unknown key \"Arrowdown\""}
-> {"key": "PageDown"}
-= {"error": "Unknown key \"PageDown\""}
+> {"key": "Insert"}
+= {"error": "Unknown key \"Insert\""}

@@ -78,9 +78,10 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
     }
 
     const GraphEntry graphs[] = {
-        {"y", "sin(x)*x", "-10", "10", "-10", "10"},
-        {"x", "y^2", "-0.5", "1e+21", "0", "3"},
-        {"y", "", "-1", "1", "-1", "1"},
+        {"y", "sin(x)*x", "-10", "10", "-10", "10", {}},
+        {"x", "y^2", "-0.5", "1e+21", "0", "3", {}},
+        {"y", "", "-1", "1", "-1", "1", {}},
+        {"y", "x^2", "-2", "2", "-1", "4", {{"x", "y^3"}, {"y", ""}}},  // every formula comes back
     };
     for (const auto& g : graphs) {
         const auto plan = planRestore(graphEntry(g));
@@ -88,6 +89,9 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
         EXPECT_EQ(plan.equation, (TextPair{g.eqLeft, g.eqRight}));
         EXPECT_EQ(plan.xRange, (TextPair{g.xMin, g.xMax}));
         EXPECT_EQ(plan.yRange, (TextPair{g.yMin, g.yMax}));
+        ASSERT_EQ(plan.furtherEquations.size(), g.furtherEquations.size()) << g.eqRight;
+        for (std::size_t i = 0; i < g.furtherEquations.size(); ++i)
+            EXPECT_EQ(plan.furtherEquations[i], g.furtherEquations[i]);
     }
     const ProgContext progContexts[] = {{16, 8, true}, {2, 64, false}, {10, 32, true}};
     for (const auto& context : progContexts) {
@@ -102,14 +106,14 @@ TEST(HistoryTexts, WrittenEntriesReadBack) {
     EXPECT_FALSE(planRestore("5 = 5\nBase 10, 12-bit, signed").prog);
 
     // An equation holding "=" itself is written, but cannot be split back: the fields keep their texts.
-    EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3"})).equation);
+    EXPECT_FALSE(planRestore(graphEntry({"y", "a=b", "-1", "1", "0", "3", {}})).equation);
 }
 
 // The store keeps between runs only what the writers produce: a text it refuses would drop a whole file.
 TEST(HistoryTexts, EveryWrittenFormIsAHistoryText) {
     for (const std::string& text :
          {arithmeticEntry("7*6", "42"), functionEntry("sind(30)", "0.5"),
-          conversionEntry("12", "CM", "0.3937", "FT"), graphEntry({"y", "", "-1", "1", "-1", "1"})})
+          conversionEntry("12", "CM", "0.3937", "FT"), graphEntry({"y", "", "-1", "1", "-1", "1", {}})})
         EXPECT_TRUE(isHistoryText(text)) << text;
     for (const char* text : {"", "42", " = 42", "\t= 1", "P:y"}) EXPECT_FALSE(isHistoryText(text)) << text;
 }

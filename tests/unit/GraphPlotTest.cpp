@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
     Formulas, GraphPen,
     testing::Values(PenCase{"y", "1/x", {{0, 149}, {151, 300}}},  // 1/0 is Infinity
                     PenCase{"y", "ln(x)", {{151, 300}}}, PenCase{"y", "Math.sqrt(x)", {{150, 300}}},
-                    PenCase{"y", "log(100)", kAll}, PenCase{"y", "tan(x)", kAll},  // joined across asymptotes
+                    PenCase{"y", "log(100)", kAll}, PenCase{"y", "tan(x)", {{0, 32}, {33, 79}, {80, 126}, {127, 173}, {174, 220}, {221, 267}, {268, 300}}},  // lifted at each pole
                     PenCase{"y", "e^x", kAll}, PenCase{"y", "pi*x", kAll}, PenCase{"y", "x^2", kAll},
                     PenCase{"y", "-(x^2)", kAll}, PenCase{"y", "(-x)^2", kAll}, PenCase{"y", "-x^2", kNone},
                     PenCase{"y", "2x", kAll}, PenCase{"y", "10x", kAll}, PenCase{"y", "3.5X", kAll},
@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PenCase{"y", "Math.random()", kAll}, PenCase{"y", "", kNone}, PenCase{"y", "sin(", kNone},
                     PenCase{"y", "Math.max(x)", kNone},  // the variable is replaced inside words too
                     PenCase{"y", "1/(x-5)", {{0, 224}, {226, 300}}}, PenCase{"x", "y^2", kAll},
+                    // A pole between two samples lifts the pen; a steep line across the surface does not.
+                    PenCase{"y", "1/(x-0.03)", {{0, 150}, {151, 300}}}, PenCase{"y", "10000x+500", kAll},
+                    PenCase{"x", "1/(y-0.03)", {{0, 149}, {150, 300}}},
                     PenCase{"x", "1/y", {{0, 149}, {151, 300}}}, PenCase{"x", "sin(x)*x", kNone}),
     NAME_CASES_BY(c.left, c.right));
 

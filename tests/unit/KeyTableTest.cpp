@@ -38,7 +38,8 @@ TEST(Keys, ReadsNamesOnceAndRefusesTheRest) {
         {"\xC3\xA9", "typed \xC3\xA9"},              // é, one character of two bytes
         {"\xF0\x9F\x98\x80", "typed \xF0\x9F\x98\x80"},  // one of four
         {"Arrowdown", "refused: Unknown key \"Arrowdown\""},
-        {"ArrowLeft", "refused: Unknown key \"ArrowLeft\""},
+        {"ArrowLeft", "named ArrowLeft"},
+        {"Insert", "refused: Unknown key \"Insert\""},
         {"enter", "refused: Unknown key \"enter\""},
         {"ab", "refused: Unknown key \"ab\""},
         {"", "refused: Unknown key \"\""},
@@ -59,6 +60,8 @@ struct Focus {
     std::optional<GraphField> field;
     std::optional<DropDown> dropDown;
     std::optional<Control> control;
+    bool onGraph = false;
+    bool shift = false;  // held with the key
 };
 
 void click(CalculatorModel& model, std::string_view action, std::optional<std::string> value = std::nullopt) {
@@ -71,6 +74,15 @@ void calculateTwice(CalculatorModel& model) {
         click(model, "append", "7");
         click(model, "calculate");
     }
+}
+
+// The graph focused in Graphing mode, then given keys there.
+std::function<void(CalculatorModel&)> graphAfter(std::vector<Key> keys) {
+    return [keys](CalculatorModel& m) {
+        click(m, "setMode", "graphing");
+        m.handle(FieldFocus{std::nullopt, true});
+        for (const Key key : keys) m.handle(KeyPress{key, {}, {}, {}, true});
+    };
 }
 
 const Focus kFocuses[] = {
@@ -104,6 +116,10 @@ const Focus kFocuses[] = {
          m.handle(KeyPress{NamedKey::Down, {}, {}, Control::HistoryList});
      },
      {}, {}, Control::HistoryList},
+    {"the graph", graphAfter({}), {}, {}, {}, true},
+    {"the graph with Shift", graphAfter({}), {}, {}, {}, true, true},
+    {"the traced graph", graphAfter({NamedKey::Right}), {}, {}, {}, true},
+    {"the graph with a number typed", graphAfter({NamedKey::Right, Key::typing('5')}), {}, {}, {}, true},
 };
 
 // The page's lookup: is the key listed for this focus?
@@ -114,6 +130,7 @@ bool listedFor(const FocusKeyLists& table, Key key, const Focus& focus) {
     };
     if (has(table.always) || (!focus.field && has(table.whenNoFieldFocus))) return true;
     if (focus.dropDown && has(table.whenDropDownFocus)) return true;
+    if (focus.onGraph && has(table.whenGraphFocus)) return true;
     if (!focus.control) return false;
     const auto control = table.whenControlFocus.find(controlName(*focus.control));
     return control != table.whenControlFocus.end() && has(control->second);
@@ -121,7 +138,7 @@ bool listedFor(const FocusKeyLists& table, Key key, const Focus& focus) {
 
 std::vector<Key> keysToTry() {
     std::vector<Key> keys(kNamedKeys.begin(), kNamedKeys.end());
-    for (const char c : {'7', '/', '=', '^', 'a', 'x'}) keys.push_back(Key::typing(c));
+    for (const char c : {'7', '/', '=', '^', 'a', 'x', '0', '-', '+', '.', 'e'}) keys.push_back(Key::typing(c));
     return keys;
 }
 
@@ -134,7 +151,8 @@ TEST(KeyTable, WithholdsWhatTheModelWithholds) {
             CalculatorModel model{"https://rates.test"};
             model.start();
             focus.prepare(model);
-            const Effects effects = model.handle(KeyPress{key, focus.field, focus.dropDown, focus.control});
+            const Effects effects =
+                model.handle(KeyPress{key, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift});
             EXPECT_EQ(effects.withheld, listedFor(keyTable().withheld, key, focus))
                 << keyName(key) << " on " << focus.name;
         }
@@ -150,7 +168,8 @@ TEST(KeyTable, KeysThePageKeepsBackDoNothing) {
             model.start();
             focus.prepare(model);
             const auto before = snapshotJson(model, {});
-            const Effects effects = model.handle(KeyPress{named, focus.field, focus.dropDown, focus.control});
+            const Effects effects = model.handle(
+                KeyPress{named, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift});
             EXPECT_EQ(snapshotJson(model, effects), before) << keyName(named) << " on " << focus.name;
         }
     }

@@ -58,7 +58,7 @@ TEST(PageNames, EveryStrokeKindHasAColourInTheTheme) {
     css << file.rdbuf();
     const std::string theme = css.str();
     EXPECT_NE(theme.find("--graph-paper:"), std::string::npos);
-    for (StrokeKind kind : {StrokeKind::Guide, StrokeKind::Curve}) {
+    for (StrokeKind kind : {StrokeKind::Guide, StrokeKind::Curve, StrokeKind::Trace}) {
         const std::string property = "--graph-" + std::string(strokeKindName(kind)) + ":";
         EXPECT_NE(theme.find(property), std::string::npos) << property;
     }

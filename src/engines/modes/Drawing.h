@@ -21,7 +21,8 @@ struct Segment {
 // What a stroke draws. Its colour is the page theme's for that kind, as is the surface's own.
 enum class StrokeKind {
     Guide,  // the dashed lines through the middle of the surface
-    Curve,  // the plotted formula
+    Curve,  // a plotted formula, whatever its dashes
+    Trace,  // the cross on the traced point
 };
 
 // How a path is stroked. The dash list holds alternating drawn and skipped lengths; empty means solid.
@@ -31,10 +32,16 @@ struct StrokeStyle {
     std::vector<double> dash;
 };
 
-// One complete picture, replayed in member order without any decisions of the renderer's own:
-// fill the whole surface with the theme's paper, stroke all guides as one path, then stroke the curve
-// as one path in which every piece starts with a move to its first point and joins the others with
+// A curve as one path: every piece starts with a move to its first point and joins the others with
 // straight lines.
+struct CurveDrawing {
+    std::vector<std::vector<Point>> pieces;
+    StrokeStyle style;
+};
+
+// One complete picture, replayed in member order without any decisions of the renderer's own:
+// fill the whole surface with the theme's paper, stroke all guides as one path, stroke the curve, then
+// each further curve, then the trace mark's segments as one path.
 struct Drawing {
     double width = 0;
     double height = 0;
@@ -42,6 +49,9 @@ struct Drawing {
     StrokeStyle guideStyle;
     std::vector<std::vector<Point>> curve;  // the pen is lifted between pieces
     StrokeStyle curveStyle;
+    std::vector<CurveDrawing> furtherCurves;  // the second and third formulas'
+    std::vector<Segment> traceMark;           // a small cross on the trace point; empty when none
+    StrokeStyle traceStyle;
 };
 
 }  // namespace vantrel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/modes/GraphView.h"
 
+#include <utility>
+
 #include "engines/text/TextScan.h"
 
 namespace vantrel {
@@ -56,6 +58,18 @@ std::string acceptedFieldText(GraphField field, std::string_view edited) {
     return line;
 }
 
+LineStyle lineStyleOf(int formula) {
+    return formula == 0 ? LineStyle::Solid : formula == 1 ? LineStyle::Dashed : LineStyle::Dotted;
+}
+
+GraphField leftFieldOf(int formula) {
+    return formula == 0 ? GraphField::EqLeft : formula == 1 ? GraphField::EqLeft2 : GraphField::EqLeft3;
+}
+
+GraphField rightFieldOf(int formula) {
+    return formula == 0 ? GraphField::EqRight : formula == 1 ? GraphField::EqRight2 : GraphField::EqRight3;
+}
+
 const std::string& GraphView::text(GraphField field) const {
     switch (field) {
         case GraphField::XMin:
@@ -68,10 +82,22 @@ const std::string& GraphView::text(GraphField field) const {
             return yMax;
         case GraphField::EqLeft:
             return eqLeft;
+        case GraphField::EqRight2:
+            return eqRight2;
+        case GraphField::EqLeft2:
+            return eqLeft2;
+        case GraphField::EqRight3:
+            return eqRight3;
+        case GraphField::EqLeft3:
+            return eqLeft3;
         case GraphField::EqRight:
             break;
     }
     return eqRight;
+}
+
+std::string& GraphView::text(GraphField field) {
+    return const_cast<std::string&>(std::as_const(*this).text(field));
 }
 
 }  // namespace vantrel

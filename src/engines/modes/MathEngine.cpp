@@ -11,6 +11,7 @@
 #include "engines/text/Glyphs.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
+#include "engines/text/ResultText.h"
 #include "engines/text/TextEdits.h"
 #include "engines/text/TextScan.h"
 
@@ -32,15 +33,6 @@ std::optional<double> finiteValue(std::string_view text) {
     const auto value = ExpressionEvaluator::evaluate(text);
     if (!value || !std::isfinite(*value)) return std::nullopt;
     return value;
-}
-
-// The shown result keeps to 12 characters where it can: longer fractions are cut to ten significant
-// digits, longer whole numbers take the exponent form.
-std::string shortResult(double value, bool wholeNumbersToExponent) {
-    std::string text = formatNumber(value);
-    if (text.size() <= 12) return text;
-    if (wholeNumbersToExponent && text.find('.') == std::string::npos) return formatExponential(value, 6);
-    return trimFractionZeros(formatPrecision(value, 10));
 }
 
 // The x that stands as an operand, not the x inside a function's name.

@@ -28,8 +28,10 @@ std::string conversionEntry(std::string_view amount, std::string_view fromCode, 
 }
 
 std::string graphEntry(const GraphEntry& graph) {
-    return std::string(kGraphMark) + graph.eqLeft + " = " + graph.eqRight + "\nX: " + graph.xMin + " to " +
-           graph.xMax + "\nY: " + graph.yMin + " to " + graph.yMax;
+    const std::string mark(kGraphMark);
+    std::string entry = mark + graph.eqLeft + " = " + graph.eqRight;
+    for (const auto& [left, right] : graph.furtherEquations) entry += "\n" + mark + left + " = " + right;
+    return entry + "\nX: " + graph.xMin + " to " + graph.xMax + "\nY: " + graph.yMin + " to " + graph.yMax;
 }
 
 std::string progEntry(std::string_view entry, std::string_view result, const ProgContext& context) {
@@ -74,6 +76,13 @@ std::optional<TextPair> readRange(std::string_view line, std::string_view label)
     return TextPair{std::string(line.substr(from, toAt - from)), std::string(line.substr(toAt + 4))};
 }
 
+// "P: y = x^2" -> {"y", "x^2"}; an equation holding "=" itself cannot be split back.
+std::optional<TextPair> readEquation(std::string_view line) {
+    const auto sides = split(line.substr(kGraphMark.size()), '=');
+    if (sides.size() != 2) return std::nullopt;
+    return TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
+}
+
 bool hasTwoCapitalsInARow(std::string_view text) {
     for (std::size_t i = 1; i < text.size(); ++i)
         if (text[i - 1] >= 'A' && text[i - 1] <= 'Z' && text[i] >= 'A' && text[i] <= 'Z') return true;
@@ -93,12 +102,12 @@ RestorePlan planRestore(std::string_view raw) {
     if (raw.starts_with(kGraphMark)) {
         plan.kind = RestorePlan::Kind::Graph;
         const auto lines = split(raw, '\n');
-        const auto sides = split(lines[0].substr(kGraphMark.size()), '=');
-        if (sides.size() == 2)  // an equation holding "=" itself cannot be split back
-            plan.equation =
-                TextPair{std::string(trimWhiteSpace(sides[0])), std::string(trimWhiteSpace(sides[1]))};
-        if (lines.size() > 1) plan.xRange = readRange(lines[1], "X: ");
-        if (lines.size() > 2) plan.yRange = readRange(lines[2], "Y: ");
+        plan.equation = readEquation(lines[0]);
+        std::size_t next = 1;
+        for (; next < lines.size() && lines[next].starts_with(kGraphMark); ++next)
+            plan.furtherEquations.push_back(readEquation(lines[next]));
+        if (lines.size() > next) plan.xRange = readRange(lines[next], "X: ");
+        if (lines.size() > next + 1) plan.yRange = readRange(lines[next + 1], "Y: ");
         return plan;
     }
     const std::size_t equals = raw.find('=');

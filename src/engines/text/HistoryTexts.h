@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 // The forms of a history entry's raw text, written by the engines, read back by the restore and checked
 // by the store before it keeps a text between runs. Writers, reader and check live side by side so a
@@ -24,10 +25,12 @@ std::string functionEntry(std::string_view call, std::string_view result);
 std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view result,
                             std::string_view toCode);
 
-// Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10".
+// Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10"; each further formula adds its own "P: " line
+// after the first.
 struct GraphEntry {
     std::string eqLeft, eqRight;
     std::string xMin, xMax, yMin, yMax;  // number texts
+    std::vector<TextPair> furtherEquations;
 };
 std::string graphEntry(const GraphEntry& graph);
 
@@ -52,6 +55,7 @@ struct RestorePlan {
 
     // Graph entries: each part only when it reads cleanly.
     std::optional<TextPair> equation;  // left, right
+    std::vector<std::optional<TextPair>> furtherEquations;  // one per further "P: " line
     std::optional<TextPair> xRange;    // min, max texts
     std::optional<TextPair> yRange;
 

@@ -34,6 +34,26 @@ std::optional<NamedKey> namedKeyOf(guint keyval) {
         case GDK_KEY_End:
         case GDK_KEY_KP_End:
             return NamedKey::End;
+        case GDK_KEY_Left:
+        case GDK_KEY_KP_Left:
+            return NamedKey::Left;
+        case GDK_KEY_Right:
+        case GDK_KEY_KP_Right:
+            return NamedKey::Right;
+        case GDK_KEY_Page_Up:
+        case GDK_KEY_KP_Page_Up:
+            return NamedKey::PageUp;
+        case GDK_KEY_Page_Down:
+        case GDK_KEY_KP_Page_Down:
+            return NamedKey::PageDown;
+        case GDK_KEY_F5:
+            return NamedKey::F5;
+        case GDK_KEY_F6:
+            return NamedKey::F6;
+        case GDK_KEY_F7:
+            return NamedKey::F7;
+        case GDK_KEY_F8:
+            return NamedKey::F8;
         default:
             return std::nullopt;
     }

@@ -2,6 +2,7 @@
 #include "engines/modes/PasteForms.h"
 
 #include "engines/expression/ExpressionEvaluator.h"
+#include "engines/text/HistoryTexts.h"
 #include "engines/text/TextEdits.h"
 #include "engines/text/TextScan.h"
 
@@ -16,7 +17,7 @@ bool isLetterOrDot(char c) {
 // "6×7 = 42" pastes "6×7". A graph entry ("P: y = x") is left whole: it is no calculation.
 std::string_view calculationOf(std::string_view text, Mode mode) {
     const std::size_t equals = text.find('=');
-    if (equals == std::string_view::npos || trimWhiteSpace(text).starts_with("P: ")) return text;
+    if (equals == std::string_view::npos || isGraphEntry(trimWhiteSpace(text))) return text;
     std::string_view left = trimWhiteSpace(text.substr(0, equals));
     const std::size_t space = left.rfind(' ');
     if (mode == Mode::Convert && space != std::string_view::npos) left = left.substr(0, space);  // "2 M"

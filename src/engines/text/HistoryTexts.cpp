@@ -124,4 +124,8 @@ std::string convertEntryFrom(std::string_view leftSide) {
     return std::string(leftSide.substr(0, leftSide.find(' ')));
 }
 
+bool isGraphEntry(std::string_view text) {
+    return text.starts_with(kGraphMark);
+}
+
 }  // namespace vantrel

@@ -48,6 +48,9 @@ std::string progEntry(std::string_view entry, std::string_view result, const Pro
 // entry. The store keeps no other text.
 bool isHistoryText(std::string_view text);
 
+// Whether a text is a graph entry ("P: y = x"), which no calculation reads back.
+bool isGraphEntry(std::string_view text);
+
 // What a raw text puts back into the calculator.
 struct RestorePlan {
     enum class Kind { Nothing, Graph, Entry };

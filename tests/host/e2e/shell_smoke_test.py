@@ -10,6 +10,14 @@ import time
 from calculator_page import CalculatorPage
 from harness import Desktop, run_scenarios, summary, wait_for
 
+# The page's own source: every button it declares must be in the served document.
+INDEX_HTML = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'web', 'index.html')
+
+
+def declared_buttons():
+    with open(INDEX_HTML, encoding='utf-8') as source:
+        return source.read().count('<button')
+
 
 def page_served(scenario, desktop, page):
     driver = desktop.driver
@@ -20,7 +28,7 @@ def page_served(scenario, desktop, page):
     scenario.check('the entry document is served at the root of the own scheme',
                    facts[:2] == ['Vantrel Calc', 'app://vantrel-calc/'], facts)
     scenario.check('the host object is in the page before its scripts', facts[2] == 'main', facts)
-    scenario.check('the style sheet applies', facts[3] == 140 and facts[4] == 'grid', facts)
+    scenario.check('the style sheet applies', facts[3] == declared_buttons() and facts[4] == 'grid', facts)
     scenario.check('the page paints no background', facts[5] == 'rgba(0, 0, 0, 0)', facts)
     scenario.check('start-up sizes the window for Basic mode, 300 by 520',
                    page.wait_for_size((300, 520)), page.window_size())

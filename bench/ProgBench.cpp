@@ -107,5 +107,10 @@ BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base10_8_signed, 10, WordFo
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base2_8, 2, WordFormat{WordSize::Bits8, false})
     ->Unit(benchmark::kMicrosecond);
+// The signed view reads every number of bases 2, 8 and 16 as a bit pattern of the word.
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base16_64_signed, 16, WordFormat{WordSize::Bits64, true})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgCalculateThousandOperators, base2_8_signed, 2, WordFormat{WordSize::Bits8, true})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -67,3 +67,11 @@
 > {"history": 0}
 > {"click": {"action": "restoreHistory", "inHistory": true}}
 = {"mode": "programmer", "input": "FF+1", "prog": {"base": 16, "wordSize": "16", "signed": true, "hexDisabled": false}}
+
+# In the signed view a hexadecimal number is the word's bit pattern: FF in 8 bits is -1, and -1/2 is 0.
+> {"click": {"action": "setWordSize", "value": "8"}}
+= {"display": "FF", "prog": {"bases": {"16": "FF", "10": "-1", "8": "377", "2": "11111111"}}}
+> {"key": "/"}
+> {"key": "2"}
+> {"key": "Enter"}
+= {"display": "0"}

@@ -215,8 +215,9 @@ std::uint64_t power(std::uint64_t base, unsigned exponent) {
     return result;
 }
 
-// Random operands of the word through every operator, in every word size and both views, against
-// __int128 arithmetic on what the operands mean (the signed view writes negatives in base 10).
+// Random operands of the word through every operator, in every word size, both views and every base,
+// against __int128 arithmetic on what the operands mean (in the signed view the word's two's-complement
+// number, written with a sign in base 10 and as its bit pattern in the other bases).
 TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
     using u64 = std::uint64_t;
     using i128 = __int128;
@@ -314,11 +315,13 @@ TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
             for (const Operator& op : operators) {
                 for (int i = 0; i < 60; ++i) {
                     const u64 a = operand(), b = operand() | 1, c = operand() | 1;  // no zero divisors
-                    const int base = (i % 3 == 0) ? 10 : (i % 3 == 1 ? 16 : 8);
-                    // Base 10 of the signed view writes the word's negative values with a sign.
+                    constexpr int kBases[] = {10, 16, 8, 2};
+                    const int base = kBases[i % 4];
+                    // Base 10 of the signed view writes the word's negative values with a sign; the other
+                    // bases write the bit pattern, which the signed view reads as that same number.
                     const bool signedText = isSigned && base == 10 && !op.bareOperands;
                     const auto meaning = [&](u64 v) -> i128 {
-                        return signedText ? prog::signedValue(v, size) : static_cast<i128>(v);
+                        return isSigned ? prog::signedValue(v, size) : static_cast<i128>(v);
                     };
                     const auto text = [&](u64 v) {
                         return signedText ? "(" + prog::writeWord(v, 10, format) + ")" : write(v, base);

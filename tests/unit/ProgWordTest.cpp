@@ -49,6 +49,18 @@ TEST(ProgWord, EveryKeyKeepsTheWord) {
         {B8, true, 10, "-7/2", kEquals, "-3"},
         {B8, true, 10, "-128*-1", kEquals, "-128"},
         {B8, false, 10, "300", kEquals, "44"},  // a typed number too wide for the word
+        // In the signed view a number written in base 2, 8 or 16 is the word's bit pattern, as the
+        // display shows it: FF is -1 in 8 bits, and division truncates toward zero.
+        {B8, true, 16, "FF÷2", kEquals, "0"},
+        {B8, false, 16, "FF÷2", kEquals, "7F"},
+        {B8, true, 16, "1FF/2", kEquals, "0"},  // too wide: reduced to the word first, as the display does
+        {B16, true, 16, "8000/2", kEquals, "C000"},
+        {B64, true, 16, "FFFFFFFFFFFFFFFF/2", kEquals, "0"},
+        {B8, true, 8, "377%2", kEquals, "377"},
+        {B8, true, 2, "11111110/10", kEquals, "11111111"},
+        {B8, true, 16, "-FF/2", kEquals, "0"},
+        {B8, true, 16, "F0 NOR 3", kEquals, "C"},
+        {B8, true, 16, "FE ROL 1/2", kEquals, "FF"},  // FD, rotated from FE, is -3
         // >> is arithmetic in the signed view and logical in the unsigned one, within the word.
         {B16, true, 10, "-1 >> 1", kEquals, "-1"},
         {B16, false, 10, "-1 >> 1", kEquals, "32767"},

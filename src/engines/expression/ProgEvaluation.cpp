@@ -40,7 +40,7 @@ bool tooBig(const mpq_class& q) {
 
 class Runner {
   public:
-    Runner(std::string_view text, RightShift shift) : text_(text), shift_(shift) {}
+    Runner(std::string_view text, WordRules rules) : text_(text), rules_(rules) {}
 
     ExactOutcome run(const std::vector<Op>& ops) {
         for (const Op& op : ops)
@@ -66,9 +66,13 @@ class Runner {
 
     bool step(const Op& op) {
         switch (op.code) {
-            case Op::Code::Number:
-                return op.textLength > 0 ? readLiteral(text_.substr(op.textBegin, op.textLength), push())
-                                         : fromDouble(op.number, push());
+            case Op::Code::Number: {
+                if (op.textLength == 0) return fromDouble(op.number, push());
+                Value& v = push();
+                if (!readLiteral(text_.substr(op.textBegin, op.textLength), v)) return false;
+                if (rules_.signedLiterals && isInteger(v)) toSignedWord(v);
+                return true;
+            }
             case Op::Code::Random:
                 return fromDouble(expression::randomUnit(), push());
             case Op::Code::Negate: {
@@ -195,6 +199,17 @@ class Runner {
 
     static bool isInteger(const Value& v) { return mpz_cmp_ui(v.exact.get_den_mpz_t(), 1) == 0; }
 
+    // The integer's low bits of the word, the top one counting negative.
+    void toSignedWord(Value& v) {
+        mpz_ptr z = mpq_numref(v.exact.get_mpq_t());
+        const auto bits = static_cast<mp_bitcnt_t>(rules_.bits);
+        mpz_fdiv_r_2exp(z, z, bits);
+        if (mpz_tstbit(z, bits - 1) == 0) return;
+        mpz_set_ui(scratch_.get_mpz_t(), 0);
+        mpz_setbit(scratch_.get_mpz_t(), bits);
+        mpz_sub(z, z, scratch_.get_mpz_t());
+    }
+
     static bool setInt64(Value& v, std::int64_t x) {
         mpq_set_si(v.exact.get_mpq_t(), x, 1);
         v.finite = true;
@@ -221,10 +236,10 @@ class Runner {
 
     // The word moved to the top of 64 bits and shifted back down past its unused bits with the rest.
     std::int64_t shiftRight(std::int64_t x, unsigned count) const {
-        const auto unused = static_cast<unsigned>(64 - shift_.bits);
+        const auto unused = static_cast<unsigned>(64 - rules_.bits);
         const std::uint64_t word = static_cast<std::uint64_t>(x) << unused;
         const unsigned total = count + unused;
-        if (shift_.arithmetic) return static_cast<std::int64_t>(word) >> std::min(total, 63u);
+        if (rules_.arithmeticShift) return static_cast<std::int64_t>(word) >> std::min(total, 63u);
         return total >= 64 ? 0 : static_cast<std::int64_t>(word >> total);
     }
 
@@ -304,7 +319,7 @@ class Runner {
     }
 
     std::string_view text_;
-    RightShift shift_;
+    WordRules rules_;
     // Kept between runs so that a fresh evaluation reuses the numbers' storage.
     static thread_local std::vector<Value> stack_;
     std::size_t top_ = 0;
@@ -321,14 +336,14 @@ thread_local mpq_class Runner::quotient_;
 
 }  // namespace
 
-ExactOutcome evaluateExact(std::string_view text, RightShift shift) {
+ExactOutcome evaluateExact(std::string_view text, WordRules rules) {
     // The program marks where each number stands with 32-bit offsets.
     if (text.size() > std::numeric_limits<std::uint32_t>::max())
         return {std::nullopt, "the entry is too long"};
     thread_local CompiledExpression program;
     program = ExpressionEvaluator::compile(text, '\0');
     if (!program.readable()) return {std::nullopt, "the entry is not a valid expression"};
-    return Runner(text, shift).run(program.ops());
+    return Runner(text, rules).run(program.ops());
 }
 
 }  // namespace vantrel::prog

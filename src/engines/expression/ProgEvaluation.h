@@ -29,14 +29,18 @@ struct ExactOutcome {
     std::string error;               // why it failed, otherwise empty
 };
 
-// How ">>" fills the bits it empties when the value lives in a word of `bits` bits (8 to 64): copies
-// of the word's top bit when arithmetic, zeros otherwise. The other bit operators need no word: their
-// low bits do not depend on the bits above.
-struct RightShift {
+// The word of `bits` bits (8 to 64) the values live in, where evaluation needs to know it.
+// - ">>" fills the bits it empties with copies of the word's top bit when `arithmeticShift`, with zeros
+//   otherwise. The other bit operators need no word: their low bits do not depend on the bits above.
+// - With `signedLiterals`, a whole number written in the text is a bit pattern of the word: reduced to
+//   the word and read as two's complement, so that 255 in an 8-bit word is -1. Programming mode's
+//   signed view reads its numbers of base 2, 8 and 16 this way, as its display shows them.
+struct WordRules {
     int bits = 64;
-    bool arithmetic = true;
+    bool arithmeticShift = true;
+    bool signedLiterals = false;
 };
 
-ExactOutcome evaluateExact(std::string_view text, RightShift shift = {});
+ExactOutcome evaluateExact(std::string_view text, WordRules rules = {});
 
 }  // namespace vantrel::prog

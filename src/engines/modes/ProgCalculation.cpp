@@ -153,7 +153,9 @@ std::uint64_t reduceToUint64(const mpq_class& value) {
 CalcOutcome calculateEntry(std::string_view entry, int base, WordFormat format) {
     std::string text = rewriteRotations(operatorSignsToAscii(entry), base, format.size);
     if (base != 10) text = runsToDecimal(text, base);
-    const ExactOutcome result = evaluateExact(rewriteNor(text), {bitCount(format.size), format.isSigned});
+    // Base 10 of the signed view writes negative numbers with a sign; the other bases write bit patterns.
+    const WordRules rules{bitCount(format.size), format.isSigned, format.isSigned && base != 10};
+    const ExactOutcome result = evaluateExact(rewriteNor(text), rules);
     if (!result.value) return {std::nullopt, result.error};
     return {reduceToWord(reduceToUint64(*result.value), format.size), {}};
 }

@@ -327,7 +327,10 @@ TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
                         return signedText ? "(" + prog::writeWord(v, 10, format) + ")" : write(v, base);
                     };
                     const Args args{meaning(a), meaning(b), meaning(c), format};
-                    const std::string entry = op.entry(text(a), text(b), text(c), write(c % 40, base));
+                    // NOR and the rotations take the entry's first number as the view shows it, a
+                    // negative one with its sign ("-5 NOR 3").
+                    const std::string first = op.bareOperands ? prog::writeWord(a, base, format) : text(a);
+                    const std::string entry = op.entry(first, text(b), text(c), write(c % 40, base));
                     const std::string expected = prog::writeWord(op.expected(args), base, format);
                     const auto outcome = prog::calculateEntry(entry, base, format);
                     ASSERT_TRUE(outcome.value) << op.name << ": " << entry << ", " << outcome.error;

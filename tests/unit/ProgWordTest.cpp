@@ -61,6 +61,13 @@ TEST(ProgWord, EveryKeyKeepsTheWord) {
         {B8, true, 16, "-FF/2", kEquals, "0"},
         {B8, true, 16, "F0 NOR 3", kEquals, "C"},
         {B8, true, 16, "FE ROL 1/2", kEquals, "FF"},  // FD, rotated from FE, is -3
+        // A negative number the signed view shows is one word: NOR and rotations work on its bits.
+        {B8, true, 10, "-5 NOR 3", kEquals, "4"},
+        {B8, true, 10, "-5 ROL 1", kEquals, "-9"},
+        {B8, true, 10, "-128 ROR 7", kEquals, "1"},
+        {B8, true, 16, "-5 ROL 1", kEquals, "F7"},
+        {B8, true, 10, "2-5 NOR 3", kEquals, "10"},  // a minus between numbers subtracts
+        {B8, false, 10, "-5 NOR 3", kEquals, "8"},   // the unsigned view writes no signs: -(5 NOR 3)
         // >> is arithmetic in the signed view and logical in the unsigned one, within the word.
         {B16, true, 10, "-1 >> 1", kEquals, "-1"},
         {B16, false, 10, "-1 >> 1", kEquals, "32767"},

@@ -50,6 +50,21 @@ std::optional<std::size_t> rotationOperandEnd(std::string_view text, std::size_t
     return end;
 }
 
+// The signed view writes a negative result with a leading "-", which then reads as part of the number
+// (as the readouts read it). When that number is the left operand of NOR or a rotation, which work on bit
+// patterns and bind before the minus, it becomes the word's bit pattern written in the base.
+std::string signedLeadingOperand(std::string entry, int base, WordFormat format) {
+    if (!format.isSigned || entry.empty() || entry.front() != '-') return entry;
+    const std::size_t runEnd = hexRunEnd(entry, 1);
+    if (!rotationOperandEnd(entry, 1, base)) return entry;
+    const bool wordFollows = matchSpacedWord(entry, runEnd, "NOR") != std::string_view::npos ||
+                             matchSpacedWord(entry, runEnd, "ROL") != std::string_view::npos ||
+                             matchSpacedWord(entry, runEnd, "ROR") != std::string_view::npos;
+    if (!wordFollows) return entry;
+    const std::uint64_t pattern = readWord(std::string_view(entry).substr(0, runEnd), base, format);
+    return writeValue(pattern, base) + entry.substr(runEnd);
+}
+
 }  // namespace
 
 std::string rewriteRotations(std::string_view text, int base, WordSize size) {
@@ -151,7 +166,8 @@ std::uint64_t reduceToUint64(const mpq_class& value) {
 }
 
 CalcOutcome calculateEntry(std::string_view entry, int base, WordFormat format) {
-    std::string text = rewriteRotations(operatorSignsToAscii(entry), base, format.size);
+    std::string text =
+        rewriteRotations(signedLeadingOperand(operatorSignsToAscii(entry), base, format), base, format.size);
     if (base != 10) text = runsToDecimal(text, base);
     // Base 10 of the signed view writes negative numbers with a sign; the other bases write bit patterns.
     const WordRules rules{bitCount(format.size), format.isSigned, format.isSigned && base != 10};

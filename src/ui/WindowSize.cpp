@@ -10,7 +10,9 @@ WindowSize calculatorSize(Mode mode) {
         case Mode::Scientific:
             return {640, 520};
         case Mode::Programmer:
-            return {520, 660};  // the word row and the four base rows take 40 more than before
+            // Room for the longest value a word holds: 64 binary digits take three lines of the
+            // display, with the character readout, the bit readout and a wrapped BIN row shown too.
+            return {520, 740};
         case Mode::Graphing:
             return {360, 720};
         case Mode::Convert:

@@ -42,6 +42,10 @@ class CalculatorPage:
     HISTORY_ENTRIES = f'#{HISTORY_LIST}'
     HISTORY_ENTRY = f'{HISTORY_ENTRIES} .history-entry'
     BIT_TOGGLE = '#btnToggleBin'
+    SIGNED_CONTROL = '#btnSigned'
+    PROG_CONTROL = '.prog-control'
+    BASE_ROW = '.base-row'
+    BIT_CELL = '.bin-bit-container'
     PROG_DIVIDER = '.prog-divider'
     GRAPH_FRAME = '.graph-frame'
     CATEGORY_BOX = '#convCategoryBox'
@@ -77,6 +81,19 @@ class CalculatorPage:
     @classmethod
     def base_control(cls, base):
         return f'#btnBase{base}'
+
+    @classmethod
+    def word_control(cls, bits):
+        return f'#btnWord{bits}'
+
+    @classmethod
+    def base_row(cls, base):
+        """The row that shows the value in a base under the display (HEX, DEC, OCT, BIN)."""
+        return f'#baseRow{base}'
+
+    @classmethod
+    def base_row_digits(cls, base):
+        return f'{cls.base_row(base)} .base-digits'
 
     @classmethod
     def mode_item(cls, mode):
@@ -169,6 +186,11 @@ class CalculatorPage:
         """The bit readout's digits as shown, bit 63 first."""
         return self.driver.script('return [...document.querySelectorAll(arguments[0])]'
                                   '.map(bit => bit.textContent).join("")', f'#{self.BIT_READOUT} .bin-bit')
+
+    def base_rows(self):
+        """The value in every base as the rows show it: {16: ..., 10: ..., 8: ..., 2: ...}."""
+        return {base: self.driver.script('return document.querySelector(arguments[0]).textContent',
+                                         self.base_row_digits(base)) for base in (16, 10, 8, 2)}
 
     def cursor_over(self, selector):
         return self.driver.script('return getComputedStyle(document.querySelector(arguments[0])).cursor', selector)

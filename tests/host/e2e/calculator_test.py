@@ -19,7 +19,7 @@ from rates_service import RatesService
 MODE_SIZES = {  # mode: (History closed, History open)
     'basic': ((300, 520), (560, 520)),
     'scientific': ((660, 560), (920, 560)),
-    'programmer': ((540, 700), (800, 700)),
+    'programmer': ((540, 780), (800, 780)),
     'graphing': ((380, 760), (640, 760)),
     'convert': ((300, 680), (560, 680)),
 }
@@ -173,7 +173,8 @@ def main():
         os.environ['VANTREL_TEST_RATES_BASE'] = rates.base
         os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
         try:
-            with Desktop(test_shell, compositor=True) as desktop:
+            # Tall enough for Programming mode's window, which a shorter screen would scale down.
+            with Desktop(test_shell, compositor=True, screen_size='1024x800') as desktop:
                 page = CalculatorPage(desktop)
                 run_scenarios([('starts sized for Basic mode', starts_sized_for_basic)], page)
                 run_scenarios([(name, in_a_known_state(function)) for name, function in [

@@ -78,6 +78,14 @@ def stable_capture(desktop, window, seconds=3.0):
     return previous
 
 
+def kept_capture(desktop, background, path):
+    """The window's settled pixels, kept as a test artefact at path: the window's rectangle and a Look."""
+    window = desktop.driver.rect()
+    image = stable_capture(desktop, window)
+    image.save_png(path)
+    return window, Look(image, window, background)
+
+
 def rect_of(driver, selector):
     """The element's rectangle in page coordinates."""
     return driver.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'

@@ -9,7 +9,7 @@ from look import click_element
 MODES = {
     'basic': (260, 4, (300, 520)),
     'scientific': (620, 10, (660, 560)),
-    'programmer': (500, 7, (540, 700)),
+    'programmer': (500, 7, (540, 780)),
     'graphing': (340, 5, (380, 760)),
     'convert': (260, 4, (300, 680)),
 }

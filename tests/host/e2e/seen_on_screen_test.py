@@ -391,7 +391,8 @@ def check_restore_after_maximise(scenario, binary):
 def main():
     binary, output_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(output_dir, exist_ok=True)
-    with Desktop(binary, compositor=True) as desktop:
+    # Tall enough for Programming mode's window and the pixels around it.
+    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
         desktop.output_dir = output_dir
         place_window(desktop)
         background = desktop.screen.grab(1020, 764, 1, 1).pixel(1020, 764)

@@ -174,7 +174,8 @@ def desktop_behind(scenario, desktop):
 def main():
     binary, output_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     os.makedirs(output_dir, exist_ok=True)
-    with Desktop(binary, compositor=True) as desktop:
+    # Tall enough for Programming mode's window and the pixels around it.
+    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
         desktop.output_dir = output_dir
         driver = desktop.driver
         if not wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == MODES['basic'][2]):

@@ -157,7 +157,7 @@ def check_word_8(scenario, desktop, background):
     check_in_window(scenario, desktop, look, window, '8-bit')
 
     click_element(desktop, page.bit_cell(12))
-    driver.next_frames(2)
+    page.settle()
     scenario.check('a click on a greyed cell changes nothing', page.display() == '-1', page.display())
     click_element(desktop, page.bit_cell(7))
     scenario.check('a click on a cell of the word flips its bit', shows(desktop, '127'), page.display())

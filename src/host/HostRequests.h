@@ -37,10 +37,11 @@ using InterfaceEventHandler = std::function<HostReply(const nlohmann::ordered_js
 // Turns a page message {"op": NAME, "args": {...}} into a checked host operation.
 class HostRequestRouter {
   public:
-    // The largest window the interface asks for (Scientific mode with the History panel open); the page
-    // has no reason to ask for more, and a huge window costs the host hundreds of megabytes.
+    // The largest window the interface asks for (as wide as Scientific mode with the History panel open,
+    // as tall as Programming mode); the page has no reason to ask for more, and a huge window costs the
+    // host hundreds of megabytes.
     static constexpr int kMaxLogicalWidth = 920;
-    static constexpr int kMaxLogicalHeight = 760;
+    static constexpr int kMaxLogicalHeight = 780;
     // Requests are small JSON texts; anything larger or deeper is refused before it is parsed, since the
     // reader and writer recurse once per level and a page script can send any text it likes.
     static constexpr std::size_t kMaxRequestBytes = 64 * 1024;

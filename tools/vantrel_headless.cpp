@@ -8,6 +8,9 @@
 //                                stay linear in time and output
 //   --state-dir DIR              "Keep History" stores in DIR, as the window keeps it in its state folder;
 //                                without it nothing is stored
+//   --cache-dir DIR              the currency rates are kept in DIR, as the window keeps them in its
+//                                cache folder; without it they last only for the run
+// The clock is the system's until an event {"now": "2026-12-16T09:30:00Z"} sets it.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -21,20 +24,24 @@ int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     bool changesOnly = false;
     std::optional<std::string> stateDir;
+    std::optional<std::string> cacheDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
         if (argument == "--changes") {
             changesOnly = true;
         } else if (argument == "--state-dir" && i + 1 < argc) {
             stateDir = argv[++i];
+        } else if (argument == "--cache-dir" && i + 1 < argc) {
+            cacheDir = argv[++i];
         } else {
-            std::cerr << "usage: vantrel-headless [--changes] [--state-dir DIR] < events.jsonl\n";
+            std::cerr << "usage: vantrel-headless [--changes] [--state-dir DIR] [--cache-dir DIR] < events.jsonl\n";
             return 2;
         }
     }
 
     vantrel::InterfaceSession session;
     if (stateDir) session.keepHistoryIn(*stateDir);
+    if (cacheDir) session.keepRatesIn(*cacheDir);
     const auto print = [](const nlohmann::ordered_json& value) {
         std::cout << vantrel::jsonLine(value) << '\n';
         std::cout.flush();

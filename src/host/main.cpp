@@ -12,6 +12,7 @@
 #include "host/Startup.h"
 #include "host/WindowShell.h"
 #include "store/HistoryStore.h"
+#include "store/RatesCache.h"
 
 namespace {
 
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         if (auto folder =
                 vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))
             bridge->keepHistoryIn(*folder);
+        if (auto folder = vantrel::RatesCache::defaultFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")))
+            bridge->keepRatesIn(*folder);
         shell.setInterfaceEventHandler(
             [&bridge](const nlohmann::ordered_json& event) { return bridge->handleEvent(event); });
         shell.setEarlyKeyHandler([&bridge](vantrel::Key key) { return bridge->handleEarlyKey(key); });

@@ -48,6 +48,8 @@ class CalculatorPage:
     FROM_BOX = '#convFromBox'
     FROM_MENU_ITEMS = '#convFromMenu .select-item'
     INOUT_DIVIDER = '.inout-divider'
+    RATES_NOTE = 'ratesNote'
+    RATES_REFRESH = '#ratesRefresh'
 
     def __init__(self, desktop):
         self.driver = desktop.driver
@@ -114,6 +116,9 @@ class CalculatorPage:
 
     def category(self):
         return self.text(self.CATEGORY_TRIGGER)
+
+    def rates_note(self):
+        return self.text(self.RATES_NOTE)
 
     def from_units(self):
         return self.driver.script('return [...document.querySelectorAll(arguments[0])]'

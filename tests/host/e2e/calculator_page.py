@@ -17,6 +17,7 @@ class CalculatorPage:
                     'yMin': 'gYMin', 'yMax': 'gYMax'}
     CONVERTER_ROWS = ('convDisplayFrom', 'convDisplayTo')
     CATEGORY_TRIGGER = 'convCategoryTrigger'
+    TO_TRIGGER = 'convToTrigger'
     CATEGORY_MENU = 'convCategoryMenu'
     BIT_READOUT = 'binaryDisplay'
 

@@ -53,7 +53,13 @@ def offline_at_the_next_start(scenario, desktop, page):
                    page.converter_rows())
     scenario.check('the refresh key is drawn beside the note',
                    drawn_on_white(desktop, CalculatorPage.RATES_REFRESH, 'refresh-key.png'))
-    page.click(CalculatorPage.RATES_REFRESH)
+    # From the To box, Tab reaches the refresh key, and Space presses it.
+    page.driver.script('document.getElementById(arguments[0]).focus()', CalculatorPage.TO_TRIGGER)
+    desktop.xdotool('key', 'Tab')
+    focused = page.driver.script('const e = document.activeElement; return [e.id, e.getAttribute("aria-label")]')
+    scenario.check('Tab reaches the refresh key, named "Refresh rates"',
+                   focused == [CalculatorPage.RATES_REFRESH[1:], 'Refresh rates'], focused)
+    desktop.xdotool('key', 'space')
     note = 'Rates of 2026-12-15 · offline'
     scenario.check('with the service stopped the note says "offline"',
                    wait_for(lambda: page.rates_note() == note, 15.0), page.rates_note())

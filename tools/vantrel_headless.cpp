@@ -10,6 +10,7 @@
 //                                without it nothing is stored
 //   --cache-dir DIR              the currency rates are kept in DIR, as the window keeps them in its
 //                                cache folder; without it they last only for the run
+//   --help                       lists these options
 // The clock is the system's until an event {"now": "2026-12-16T09:30:00Z"} sets it.
 #include <iostream>
 #include <optional>
@@ -20,6 +21,18 @@
 #include "ui/InterfaceSession.h"
 #include "ui/Snapshot.h"
 
+namespace {
+
+// What --help prints: every option the driver reads, one a line.
+constexpr const char* kHelp =
+    "usage: vantrel-headless [OPTION]... < events.jsonl\n"
+    "  --changes         every line is the update the page receives, not the whole snapshot\n"
+    "  --state-dir DIR   \"Keep History\" stores in DIR (and a run starts with what DIR kept)\n"
+    "  --cache-dir DIR   the currency rates are kept in DIR (and a run starts with the ones kept there)\n"
+    "  --help            print this and exit\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     bool changesOnly = false;
@@ -27,6 +40,10 @@ int main(int argc, char** argv) {
     std::optional<std::string> cacheDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument(argv[i]);
+        if (argument == "--help") {
+            std::cout << kHelp;
+            return 0;
+        }
         if (argument == "--changes") {
             changesOnly = true;
         } else if (argument == "--state-dir" && i + 1 < argc) {
@@ -34,7 +51,7 @@ int main(int argc, char** argv) {
         } else if (argument == "--cache-dir" && i + 1 < argc) {
             cacheDir = argv[++i];
         } else {
-            std::cerr << "usage: vantrel-headless [--changes] [--state-dir DIR] [--cache-dir DIR] < events.jsonl\n";
+            std::cerr << kHelp;
             return 2;
         }
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program answers --version and --help and ignores every other argument; everything it needs is
-// compiled in. It stores nothing unless the user switches "Keep History" on: then the history and the
-// memory are kept under $XDG_STATE_HOME/vantrel-calc (by default ~/.local/state/vantrel-calc).
+// compiled in. It keeps the last currency rates it fetched under $XDG_CACHE_HOME/vantrel-calc (by default
+// ~/.cache/vantrel-calc), so that currency works offline; it stores nothing personal unless the user
+// switches "Keep History" on: then the history and the memory are kept under $XDG_STATE_HOME/vantrel-calc
+// (by default ~/.local/state/vantrel-calc).
 #include <cstdlib>
 #include <iostream>
 #include <memory>

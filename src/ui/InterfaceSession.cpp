@@ -38,7 +38,7 @@ std::int64_t InterfaceSession::systemTime() {
 
 void InterfaceSession::tellTime(const Event* event) {
     if (event && std::holds_alternative<ClockSet>(*event)) timeSet_ = true;
-    if (!timeSet_) model_.setTime(clock_());
+    if (!timeSet_) model_.setTime(systemTime());
 }
 
 Effects InterfaceSession::start() {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,9 +37,8 @@ class InterfaceSession {
     // force, and every fresh table is kept there, whatever "Keep History" says. Without a folder the
     // rates last only for the run.
     void keepRatesIn(const std::filesystem::path& folder);
-    // The clock read before each event, in seconds since 1970-01-01 UTC; the system's by default. A
+    // The system's clock, in seconds since 1970-01-01 UTC: the model is told it before each event. A
     // ClockSet event stops the reading: from then on the time it set holds until the next one.
-    void readTimeFrom(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
     static std::int64_t systemTime();
 
     // The model's start, or one event: the effects with the store's work done and its lines added.
@@ -65,7 +63,6 @@ class InterfaceSession {
     SnapshotStream stream_;
     std::unique_ptr<HistoryStore> store_;
     std::unique_ptr<RatesCache> ratesCache_;
-    std::function<std::int64_t()> clock_ = &InterfaceSession::systemTime;
     bool timeSet_ = false;  // a ClockSet event gave the time: the clock is no longer read
     std::vector<std::string> storeLines_;  // the store's console lines not yet given out
 };

@@ -26,7 +26,9 @@ void InterfaceSession::keepRatesIn(const std::filesystem::path& folder) {
     ratesCache_ = std::make_unique<RatesCache>(folder);
     auto loaded = ratesCache_->load();
     if (loaded.rates) model_.restoreKeptRates(std::move(*loaded.rates));
-    if (loaded.notice) model_.showNotice(std::move(*loaded.notice));
+    // A damaged history matters more to the person than damaged rates: its notice stays, and the
+    // rates' damage is on the console either way.
+    if (loaded.notice && !model_.notice()) model_.showNotice(std::move(*loaded.notice));
     storeLines_.insert(storeLines_.end(), loaded.console.begin(), loaded.console.end());
 }
 

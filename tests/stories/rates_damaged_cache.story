@@ -32,3 +32,11 @@
 > {"click": {"action": "setMode", "value": "convert"}}
 > {"select": {"box": "category", "item": "currency"}}
 = {"convert": {"ratesNote": "Rates of 2026-12-16", "fromMenu": ["EUR", "USD"]}, "effects": {"ratesRequest": null}}
+
+# With the kept history damaged too, the window tells of the history; both are set aside.
+! restart
+! file cache/rates.json "not json"
+! file state/history.json "not json either"
+= {"notice": "The kept history was damaged (it is not complete JSON); 0 entries recovered, the file kept as history.json.corrupt", "keepHistory": true}
+! exists cache/rates.json.corrupt.2
+! exists state/history.json.corrupt

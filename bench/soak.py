@@ -55,8 +55,8 @@ def select(box, item=None):
 
 def schedule(units):
     """The actions, each a (kind, events) pair. One unit: 100 calculations, 10 graph redraws, 11 mode
-    switches and one currency refresh; the category goes back to Length so that the next choice of
-    Currency is a new one."""
+    switches and one currency refresh (the refresh key: a choice of Currency asks only for rates an hour
+    old); the category goes back to Length so that the next choice of Currency is a new one."""
     actions = []
     calculation = 0
     for unit in range(units):
@@ -69,7 +69,8 @@ def schedule(units):
             if group == 4:
                 actions.append(('mode switch', [click('setMode', 'convert')]))
                 actions.append(('currency refresh', [select('category'), select('category', 'currency'),
-                                                     select('category'), select('category', 'length')]))
+                                                     click('refreshRates'), select('category'),
+                                                     select('category', 'length')]))
             actions.append(('mode switch', [click('setMode', 'basic')]))
             for _ in range(20):
                 actions.append(('calculation', [key('+-'[calculation % 2]), key(str(1 + calculation % 9)),

@@ -70,4 +70,5 @@ export const KEEP_HISTORY_ITEM = 'keepHistoryItem';
 export const HISTORY_ITEM = 'historyItem';
 export const MODE_ITEM_SELECTOR = '[data-action="setMode"]';  // the main menu's mode items
 export const RATES_NOTE = 'ratesNote';
+export const RATES_REFRESH = 'ratesRefresh';
 export const NOTICE = 'notice';

@@ -6,7 +6,7 @@ import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_W
         ADD_FORMULA_KEY, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, FORMULA_FIELDS,
         FORMULA_ROWS, GRAPH_CANVAS, GRAPH_FIELDS, GRAPH_TRACE,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
-        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, SECOND_KEY,
+        MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, RATES_REFRESH, SECOND_KEY,
         SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS, WORD_BUTTONS}
     from './names.js';
 
@@ -129,6 +129,7 @@ function drawConvert(convert) {
   setText(byId(CONVERT_ROWS.to), convert.outText);
   setText(byId(RATES_NOTE), convert.ratesNote ?? '');
   byId(RATES_NOTE).classList.toggle('hidden', convert.ratesNote === null);
+  byId(RATES_REFRESH).classList.toggle('hidden', convert.ratesNote === null);
 }
 
 // The main menu as the model last said: whether it is open and which item the keyboard has reached.

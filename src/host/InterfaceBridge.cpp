@@ -20,6 +20,7 @@ HostReply InterfaceBridge::handleEvent(const nlohmann::ordered_json& eventJson) 
     const Event& event = std::get<Event>(parsed);
     // Rates outcomes come from the host's own request, never from the page.
     if (std::holds_alternative<RatesOutcome>(event)) return {false, "rates outcomes are not page events"};
+    if (std::holds_alternative<ClockSet>(event)) return {false, "the clock is the host's to read"};
     if (std::holds_alternative<PageStart>(event)) {
         session_.restartPage();  // a (re)loaded page knows nothing yet: send it everything
     } else if (!started_) {
@@ -80,7 +81,7 @@ void InterfaceBridge::carryOutOnHost(const Effects& effects) {
 void InterfaceBridge::onRatesResponse(RatesResponse response) {
     // The body is moved, never copied: it can be up to the client's limit.
     const vantrel::RatesOutcome outcome =
-        response.ok ? vantrel::RatesOutcome{std::move(response.body), {}}
+        response.ok ? vantrel::RatesOutcome{std::move(response.body), {}, response.httpStatus}
                     : vantrel::RatesOutcome{std::nullopt, std::move(response.error)};
     sendToPage_(carryOut(session_.handle(outcome)));
 }

@@ -33,6 +33,9 @@ class InterfaceBridge {
     // Before the page starts: what the last run kept in the folder is loaded, and "Keep History" stores
     // there from now on. Without one nothing is stored.
     void keepHistoryIn(const std::filesystem::path& folder) { session_.keepHistoryIn(folder); }
+    // Before the page starts: the currency rates kept in the folder are in force, and fresh ones are
+    // kept there. Without one the rates last only for the run.
+    void keepRatesIn(const std::filesystem::path& folder) { session_.keepRatesIn(folder); }
 
     // The "event" operation's handler: the event as the request carried it in, the update's JSON text out.
     // A paste without a text takes the desktop clipboard's: its update follows once the text has come.

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program answers --version and --help and ignores every other argument; everything it needs is
-// compiled in. It stores nothing unless the user switches "Keep History" on: then the history and the
-// memory are kept under $XDG_STATE_HOME/vantrel-calc (by default ~/.local/state/vantrel-calc).
+// compiled in. It keeps the last currency rates it fetched under $XDG_CACHE_HOME/vantrel-calc (by default
+// ~/.cache/vantrel-calc), so that currency works offline; it stores nothing personal unless the user
+// switches "Keep History" on: then the history and the memory are kept under $XDG_STATE_HOME/vantrel-calc
+// (by default ~/.local/state/vantrel-calc).
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "host/Startup.h"
 #include "host/WindowShell.h"
 #include "store/HistoryStore.h"
+#include "store/RatesCache.h"
 
 namespace {
 
@@ -41,6 +44,8 @@ int main(int argc, char** argv) {
         if (auto folder =
                 vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))
             bridge->keepHistoryIn(*folder);
+        if (auto folder = vantrel::RatesCache::defaultFolder(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")))
+            bridge->keepRatesIn(*folder);
         shell.setInterfaceEventHandler(
             [&bridge](const nlohmann::ordered_json& event) { return bridge->handleEvent(event); });
         shell.setEarlyKeyHandler([&bridge](vantrel::Key key) { return bridge->handleEarlyKey(key); });

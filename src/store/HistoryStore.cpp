@@ -1,11 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/HistoryStore.h"
 
-#include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <utility>
 #include <variant>
@@ -17,30 +13,6 @@ namespace vantrel {
 namespace {
 
 constexpr const char* kPrefix = "History store: ";
-
-// file.corrupt, file.corrupt.1, file.corrupt.2, ...
-std::filesystem::path setAsideName(const std::filesystem::path& file, int number) {
-    return file.string() + ".corrupt" + (number == 0 ? "" : "." + std::to_string(number));
-}
-
-// Renames file to the first set-aside name that is free. The rename itself refuses to replace a file,
-// so an earlier copy is never overwritten, even by another run doing the same at the same moment.
-std::variant<std::filesystem::path, std::string> setAsideWithoutOverwriting(
-    const std::filesystem::path& file) {
-    for (int number = 0; number < 10'000; ++number) {
-        const auto name = setAsideName(file, number);
-        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
-        if (errno == EEXIST) continue;
-        if (errno != EINVAL && errno != ENOSYS)
-            return "cannot rename it: " + std::string(std::strerror(errno));
-        // A file system without the no-replace rename: look first, then rename.
-        std::error_code error;
-        if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
-        if (::rename(file.c_str(), name.c_str()) == 0) return name;
-        return "cannot rename it: " + std::string(std::strerror(errno));
-    }
-    return std::string("cannot rename it: too many set-aside copies");
-}
 
 }  // namespace
 
@@ -90,7 +62,7 @@ HistoryStore::Loaded HistoryStore::load() {
                                      : "starting with the " + std::to_string(loaded.session.entries.size()) +
                                            " entries it held whole";
         const std::string recovered = std::to_string(loaded.session.entries.size()) + " entries recovered";
-        const auto setAside = setAsideWithoutOverwriting(file_);
+        const auto setAside = stateFiles::setAside(file_);
         if (const auto* failure = std::get_if<std::string>(&setAside)) {
             line += " and could not be set aside (" + *failure + ")";
             notice_ = "The kept history is damaged (" + why + "); " + recovered;
@@ -130,8 +102,8 @@ bool HistoryStore::removeStored(std::vector<std::string>& console) {
         const auto exists = [&](const std::filesystem::path& path) {
             return std::filesystem::exists(std::filesystem::symlink_status(path, error));
         };
-        for (int number = 0; exists(setAsideName(file_, number)); ++number)
-            stored.push_back(setAsideName(file_, number));
+        for (int number = 0; exists(stateFiles::setAsideName(file_, number)); ++number)
+            stored.push_back(stateFiles::setAsideName(file_, number));
         for (const auto& path : stored)
             if (auto failure = stateFiles::remove(path)) console.push_back(kPrefix + *failure);
         stateFiles::removeLeftoverTemporaries(folder_, kFileName);

@@ -2,6 +2,7 @@
 #include "store/StateFiles.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
@@ -147,10 +148,25 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder, const std::s
     }
 }
 
-std::optional<std::string> setAside(const std::filesystem::path& file) {
-    const std::string corrupt = file.string() + ".corrupt";
-    if (::rename(file.c_str(), corrupt.c_str()) != 0) return "cannot rename it: " + lastError();
-    return std::nullopt;
+std::filesystem::path setAsideName(const std::filesystem::path& file, int number) {
+    return file.string() + ".corrupt" + (number == 0 ? "" : "." + std::to_string(number));
+}
+
+// The rename itself refuses to replace a file, so an earlier copy is never overwritten, even by another
+// run doing the same at the same moment.
+std::variant<std::filesystem::path, std::string> setAside(const std::filesystem::path& file) {
+    for (int number = 0; number < 10'000; ++number) {
+        const auto name = setAsideName(file, number);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) return name;
+        if (errno == EEXIST) continue;
+        if (errno != EINVAL && errno != ENOSYS) return "cannot rename it: " + lastError();
+        // A file system without the no-replace rename: look first, then rename.
+        std::error_code error;
+        if (std::filesystem::exists(std::filesystem::symlink_status(name, error))) continue;
+        if (::rename(file.c_str(), name.c_str()) == 0) return name;
+        return "cannot rename it: " + lastError();
+    }
+    return std::string("cannot rename it: too many set-aside copies");
 }
 
 std::optional<std::string> remove(const std::filesystem::path& file) {

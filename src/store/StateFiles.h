@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace vantrel::stateFiles {
 
@@ -32,9 +33,12 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& folder, 
 // The temporary files of writes that a crash interrupted; the file they were to replace is whole.
 void removeLeftoverTemporaries(const std::filesystem::path& folder, const std::string& name);
 
-// Renames file to file + ".corrupt" (replacing an older one) so that it is kept for a person to look at
-// but no longer read. Returns what went wrong, or nothing.
-std::optional<std::string> setAside(const std::filesystem::path& file);
+// The names a damaged file is set aside under: file.corrupt, file.corrupt.1, file.corrupt.2, ...
+std::filesystem::path setAsideName(const std::filesystem::path& file, int number);
+
+// Renames file to the first set-aside name that is free, so that it is kept for a person to look at but
+// no longer read, and an earlier copy is never overwritten. Returns the new name, or what went wrong.
+std::variant<std::filesystem::path, std::string> setAside(const std::filesystem::path& file);
 
 // Removes file; a file (or folder) that is not there is no failure. Returns what went wrong, or nothing.
 std::optional<std::string> remove(const std::filesystem::path& file);

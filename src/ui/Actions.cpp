@@ -47,7 +47,7 @@ constexpr ModeSet kProgrammer{Mode::Programmer};
 constexpr ModeSet kArithmetic{Mode::Basic, Mode::Scientific, Mode::Convert};
 constexpr ModeSet kScientific{Mode::Scientific};
 
-constexpr std::array<ActionRow, 36> kTable{{
+constexpr std::array<ActionRow, 37> kTable{{
     // The interface's own actions: menu, window, history, mode.
     {ToggleMenu, "toggleMenu", ValueType::None, {}, kEvery, false},
     {CloseApp, "closeApp", ValueType::None, {}, kEvery, false},
@@ -88,12 +88,14 @@ constexpr std::array<ActionRow, 36> kTable{{
     {ZoomIn, "zoomIn", ValueType::None, {}, {Mode::Graphing}, false},
     {ZoomOut, "zoomOut", ValueType::None, {}, {Mode::Graphing}, false},
     {ResetView, "resetView", ValueType::None, {}, {Mode::Graphing}, false},
+    // The Currency view's refresh key; the converter redraws itself when the answer comes.
+    {RefreshRates, "refreshRates", ValueType::None, {}, {Mode::Convert}, false},
 }};
 
 constexpr bool tableFollowsTheEnum() {
     for (std::size_t i = 0; i < kTable.size(); ++i)
         if (static_cast<std::size_t>(kTable[i].name) != i) return false;
-    return static_cast<std::size_t>(ResetView) + 1 == kTable.size();
+    return static_cast<std::size_t>(RefreshRates) + 1 == kTable.size();
 }
 static_assert(tableFollowsTheEnum(), "one row per ActionName, in the enum's order");
 

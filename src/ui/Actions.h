@@ -55,6 +55,7 @@ enum class ActionName : std::uint8_t {
     ZoomIn,
     ZoomOut,
     ResetView,
+    RefreshRates,
 };
 
 // What an action's value may be. On the wire a value is always text (or absent).

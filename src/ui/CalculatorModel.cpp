@@ -32,6 +32,10 @@ Effects CalculatorModel::start() {
     return std::exchange(pending_, {});
 }
 
+void CalculatorModel::restoreKeptRates(KeptRates rates) {
+    convert_.useKeptRates(std::move(rates));
+}
+
 void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) {
     keepHistory_ = keepHistory;
     if (!keepHistory) return;
@@ -76,10 +80,13 @@ Effects CalculatorModel::handle(const Event& event) {
                        if (e.text) onPaste(*e.text);
                    },
                    [this](const GraphPointer& e) { applyGraphPointer(graph_, e); },
+                   [this](const ClockSet& e) { convert_.setTime(e.unixSeconds); },
                },
                event);
     forgetClosedHighlights();
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
+    pending_.keepRates = convert_.takeRatesToKeep();
+    if (auto notice = convert_.takeRatesNotice()) notice_ = std::move(notice);
     storeWhenChanged();
     pending_.console = diagnostics_.take();
     return std::exchange(pending_, {});
@@ -169,7 +176,7 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
 
 void CalculatorModel::onRatesOutcome(const RatesOutcome& outcome) {
     if (outcome.body)
-        convert_.currencyRatesReceived(*outcome.body);
+        convert_.currencyRatesReceived(*outcome.body, outcome.httpStatus);
     else
         convert_.currencyRatesFailed(outcome.error);
 }
@@ -358,6 +365,9 @@ void CalculatorModel::runAction(const Action& action) {
             break;
         case ActionName::ResetView:
             graph_.resetView();
+            break;
+        case ActionName::RefreshRates:
+            convert_.refreshRates();
             break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();

@@ -32,6 +32,10 @@ class CalculatorModel {
     Effects start();
     // Before start: what "Keep History" kept from the last run, with the setting as stored.
     void restoreKept(bool keepHistory, const KeptSession& session);
+    // Before start: the currency rates an earlier run kept are the ones in force.
+    void restoreKeptRates(KeptRates rates);
+    // The clock, for the events that follow (see ClockSet); the model reads no clock of its own.
+    void setTime(std::int64_t unixSeconds) { convert_.setTime(unixSeconds); }
     Effects handle(const Event& event);
     // A one-line message for the person at the window (the kept history could not be read or written, a
     // paste was refused); the next action clears it.

@@ -28,7 +28,7 @@ void CalculatorModel::selectOrUnselect(std::size_t index) {
 bool CalculatorModel::clearsNotice(const Event& event) {
     // Only what the person does: not the rates service answering, nor the page starting or moving focus.
     return !std::holds_alternative<RatesOutcome>(event) && !std::holds_alternative<PageStart>(event) &&
-           !std::holds_alternative<FieldFocus>(event);
+           !std::holds_alternative<FieldFocus>(event) && !std::holds_alternative<ClockSet>(event);
 }
 
 }  // namespace vantrel

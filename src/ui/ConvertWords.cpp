@@ -24,8 +24,17 @@ std::string outText(const ConvertView& view) {
 }
 
 std::string ratesNote(const ConvertView& view) {
-    if (!view.ratesFetched) return "Built-in rates";
-    return view.ratesDate ? "Rates of " + *view.ratesDate : "Rates of an unknown date";
+    if (view.ratesRequestRunning) return "Updating…";
+    std::string note;
+    if (!view.ratesFetched) {
+        note = "Built-in rates";
+    } else {
+        note = view.ratesDate ? "Rates of " + *view.ratesDate : "Rates of an unknown date";
+        // A week's rates still serve; older ones say so, as prices may have moved since.
+        if (view.ratesAgeDays && *view.ratesAgeDays > kRatesOldAfterDays)
+            note += " · " + std::to_string(*view.ratesAgeDays) + " days old";
+    }
+    return view.ratesOffline ? note + " · offline" : note;
 }
 
 }  // namespace vantrel

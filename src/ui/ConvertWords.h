@@ -20,8 +20,13 @@ std::string unitTrigger(const std::string& code);
 // Each row writes its amount with its unit's code: "3×4 CM", "12.5 FT".
 std::string inText(const ConvertView& view);
 std::string outText(const ConvertView& view);
-// "Built-in rates" until a refresh succeeds, then "Rates of 2026-12-15" (the day the service named), or
-// "Rates of an unknown date" when it named none.
+// Rates more than this many days old say their age.
+inline constexpr int kRatesOldAfterDays = 7;
+
+// "Updating…" while a rates request runs; otherwise "Built-in rates" until rates were fetched (in this
+// run or one before it), then "Rates of 2026-12-15" (the day the service named, or "Rates of an unknown
+// date"), with " · 9 days old" past a week and " · offline" when the last request failed:
+// "Rates of 2026-12-07 · 9 days old · offline", "Built-in rates · offline".
 std::string ratesNote(const ConvertView& view);
 
 }  // namespace vantrel

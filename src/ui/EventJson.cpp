@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engines/json/JsonDepth.h"
+#include "engines/modes/CalendarDays.h"
 #include "engines/modes/PasteText.h"
 #include "ui/PageNames.h"
 
@@ -146,11 +147,24 @@ Result historyEvent(const Json& index) {
 
 Result ratesEvent(const Json& rates) {
     if (!rates.is_object()) return "\"rates\" must be an object";
-    if (const Json* body = member(rates, "body"); body && body->is_string())
-        return RatesOutcome{body->get<std::string>(), {}};
+    if (const Json* body = member(rates, "body"); body && body->is_string()) {
+        int status = 0;
+        if (const Json* given = member(rates, "status")) {
+            if (!given->is_number_unsigned() || given->get<std::uint64_t>() > 999)
+                return "a response's \"status\" must be an HTTP status";
+            status = given->get<int>();
+        }
+        return RatesOutcome{body->get<std::string>(), {}, status};
+    }
     if (const Json* error = member(rates, "error"); error && error->is_string())
         return RatesOutcome{std::nullopt, error->get<std::string>()};
     return "\"rates\" needs a \"body\" or an \"error\" text";
+}
+
+Result clockEvent(const Json& now) {
+    const auto seconds = now.is_string() ? unixSecondsOf(now.get_ref<const std::string&>()) : std::nullopt;
+    if (!seconds) return "\"now\" must be a moment such as \"2026-12-16T09:30:00Z\"";
+    return ClockSet{*seconds};
 }
 
 // A size or place in the page's pixels: finite, and a size above zero.
@@ -238,6 +252,7 @@ std::variant<Event, std::string> readEvent(const nlohmann::ordered_json& event) 
     if (const Json* copy = member(event, "copy")) return copyEvent(*copy);
     if (const Json* paste = member(event, "paste")) return pasteEvent(*paste);
     if (const Json* pointer = member(event, "pointer")) return pointerEvent(*pointer);
+    if (const Json* now = member(event, "now")) return clockEvent(*now);
     return std::string("unknown event");
 }
 

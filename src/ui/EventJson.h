@@ -20,7 +20,8 @@ namespace vantrel {
 //   "wheel" (with "deltaY"), "press" and "drag" (the button held)
 //   {"edit": {"field": "graphEqRight", "text": "x^2"}}
 //   {"select": {"box": "category"}}, {"select": {"box": "from", "item": "KM"}}
-//   {"history": 0}, {"rates": {"body": "..."}}, {"rates": {"error": "..."}}, {"start": {}}
+//   {"history": 0}, {"rates": {"body": "...", "status": 200}}, {"rates": {"error": "..."}}, {"start": {}},
+//   {"now": "2026-12-16T09:30:00Z"}
 // A key is named as the page's KeyboardEvent.key names it (readKey). Anything else gives the reason it
 // was not understood.
 std::variant<Event, std::string> parseEvent(std::string_view text);

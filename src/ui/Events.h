@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,10 +88,18 @@ struct FieldEdit {
     std::string text;
 };
 
-// The pending currency request completed with a body, or failed with a description.
+// The pending currency request completed with a body (and the response's status, 0 where unknown), or
+// failed with a description.
 struct RatesOutcome {
     std::optional<std::string> body;
     std::string error;
+    int httpStatus = 0;
+};
+
+// The clock reads this from now on, in seconds since 1970-01-01 UTC: the host gives it before each
+// event, and a script can set it to play a day or an hour later.
+struct ClockSet {
+    std::int64_t unixSeconds = 0;
 };
 
 // Copy: what the calculator shows goes to the desktop's clipboard (the effect `clipboard`).
@@ -106,7 +115,7 @@ struct Paste {
 struct PageStart {};
 
 using Event = std::variant<ActionClick, EmptyClick, SelectClick, HistoryClick, KeyPress, FieldFocus,
-                           FieldEdit, RatesOutcome, PageStart, Copy, Paste, GraphPointer>;
+                           FieldEdit, RatesOutcome, PageStart, Copy, Paste, GraphPointer, ClockSet>;
 
 // The window operations the model asks of the host, which carries them out later; the model never
 // waits for them.
@@ -146,6 +155,9 @@ struct Effects {
     bool withheld = false;                    // a key event: keep the key from the field and the host
     std::optional<std::string> clipboard;     // a text for the desktop's clipboard (a copy)
     std::optional<StoreRequest> store;        // given only when the history, memory or setting changed
+    // Fresh currency rates to keep for later runs, whether or not "Keep History" is on: rates are no
+    // personal data, and a later run without a network still converts with them.
+    std::optional<KeptRates> keepRates;
 };
 
 }  // namespace vantrel

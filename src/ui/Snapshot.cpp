@@ -195,6 +195,11 @@ Json effectsJson(const Effects& effects) {
         {"ratesRequest", effects.ratesRequest ? Json(*effects.ratesRequest) : Json(nullptr)},
         {"clipboard", effects.clipboard ? Json(*effects.clipboard) : Json(nullptr)},
         {"store", std::move(store)},
+        // The page needs no rates either: the request to keep them travels as their day and size.
+        {"keepRates", effects.keepRates ? Json{{"date", effects.keepRates->date ? Json(*effects.keepRates->date)
+                                                                                : Json(nullptr)},
+                                               {"codes", effects.keepRates->table.size()}}
+                                        : Json(nullptr)},
     };
 }
 

@@ -61,14 +61,16 @@ TEST_F(HostileRatesService, RedirectsAreFailuresNeverFollowed) {
 
 // The bridge as the program runs it, against a service that never answers: quick choices of the currency
 // category put one request on the service, and the choice after its outcome asks again.
+struct NoWindow : vantrel::WindowControls {
+    void closeWindow() override {}
+    void minimizeWindow() override {}
+    void setLogicalSize(int, int) override {}
+    bool startWindowDrag() override { return false; }
+    void toggleWindowMaximize() override {}
+};
+
 TEST_F(HostileRatesService, QuickCurrencyChoicesShareOneRequest) {
-    struct NoWindow : vantrel::WindowControls {
-        void closeWindow() override {}
-        void minimizeWindow() override {}
-        void setLogicalSize(int, int) override {}
-        bool startWindowDrag() override { return false; }
-        void toggleWindowMaximize() override {}
-    } window;
+    NoWindow window;
     service_->reply = Reply::silence;
     RatesClient::Options options = trustingOptions();
     options.timeLimit = std::chrono::milliseconds(1500);
@@ -91,6 +93,24 @@ TEST_F(HostileRatesService, QuickCurrencyChoicesShareOneRequest) {
     send(R"({"select": {"box": "category", "item": "currency"}})");
     spinMainLoop(300);
     EXPECT_EQ(service_->requests, 2);
+}
+
+// The service's error reaches the window with its status, and the rates in force stay, said offline.
+TEST_F(HostileRatesService, AServiceErrorIsToldWithItsStatus) {
+    NoWindow window;
+    service_->reply = Reply::serviceDown;
+    std::vector<std::string> pushed;
+    vantrel::InterfaceBridge bridge(
+        window, [&](std::string_view json) { pushed.emplace_back(json); }, trustingOptions());
+    for (const char* event : {R"({"start": {}})", R"({"click": {"action": "setMode", "value": "convert"}})",
+                              R"({"select": {"box": "category", "item": "currency"}})"})
+        bridge.handleEvent(nlohmann::ordered_json::parse(event));
+    ASSERT_TRUE(spinMainLoopUntil([&] { return pushed.size() == 4; }));  // the three events', then the answer's
+    EXPECT_EQ(service_->requests, 1);
+    const auto update = nlohmann::json::parse(pushed.back());
+    EXPECT_EQ(update["changed"]["notice"], "Currency rates not updated: the rates service answered with error 503")
+        << update;
+    EXPECT_EQ(update["changed"]["convert"]["ratesNote"], "Built-in rates · offline") << update;
 }
 
 }  // namespace

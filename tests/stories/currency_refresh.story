@@ -1,4 +1,5 @@
 # Choosing the currency category asks for fresh rates; the answer, or a failure, comes back later.
+> {"now": "2026-12-16T09:00:00Z"}
 > {"click": {"action": "setMode", "value": "convert"}}
 > {"select": {"box": "category"}}
 = {"convert": {"openMenu": "category"}}
@@ -8,6 +9,8 @@
 > {"rates": {"body": "{\"amount\":1.0,\"base\":\"USD\",\"rates\":{\"EUR\":0.5,\"GBP\":0.25}}"}}
 = {"convert": {"categoryTrigger": "Currency", "fromMenu": ["EUR", "GBP", "USD"]}}
 
+# An hour later the rates are asked for again.
+> {"now": "2026-12-16T10:00:00Z"}
 > {"select": {"box": "category", "item": "currency"}}
 > {"rates": {"error": "no route to host"}}
 = {"effects": {"console": ["Failed to fetch currency rates: no route to host"]}}

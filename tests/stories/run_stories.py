@@ -13,13 +13,22 @@ A story is a text file of lines:
                               have the same length; texts, numbers, true/false and null match exactly.
     = unchanged               every member equals the snapshot before the last event, except the
                               event's own "effects" and "withheld"
+    ! restart                 the run ends, and a new one starts with the same folders (the "="
+                              lines that follow, before any event, check its start-up snapshot)
+    ! file cache/rates.json "..."   before the run starts (only before its first event): writes the
+                              text, a JSON string, to that file of the story's folders
+    ! exists cache/rates.json.corrupt, ! missing state/history.json
+                              once the run has ended, the file is there, or is not
 
-Each story runs on a fresh model and is reported on its own; a failure names the story, the line and
-what was seen. The exit status is 0 only when every story passed.
+Each story runs on a fresh model, with empty folders of its own given as --state-dir (state/) and
+--cache-dir (cache/), and is reported on its own; a failure names the story, the line and what was
+seen. The exit status is 0 only when every story passed.
 """
 import json
+import os
 import subprocess
 import sys
+import tempfile
 
 
 class StoryFailure(Exception):
@@ -55,14 +64,17 @@ def mismatch(expected, seen, path):
 
 
 def parse_story(path):
-    """The story's steps: ('event', line number, text) and ('expect', line number, members or 'unchanged')."""
-    steps = []
+    """The story's runs, each a list of steps: ('event', line number, text), ('expect', line number,
+    members or 'unchanged'), ('file', line number, (path, text)) and ('exists'/'missing', line number,
+    path)."""
+    runs = [[]]
     with open(path, encoding='utf-8') as story:
         for number, line in enumerate(story, 1):
             line = line.rstrip('\n')
             if not line.strip() or line.lstrip().startswith('#'):
                 continue
             kind, _, rest = line.partition(' ')
+            steps = runs[-1]
             if kind == '>':
                 json.loads(rest)  # a malformed event is a fault in the story, not in the calculator
                 steps.append(('event', number, rest))
@@ -70,15 +82,40 @@ def parse_story(path):
                 steps.append(('expect', number, 'unchanged'))
             elif kind == '=':
                 steps.append(('expect', number, json.loads(rest)))
+            elif kind == '!' and rest.strip() == 'restart':
+                runs.append([])
+            elif kind == '!' and rest.startswith('file '):
+                if any(step[0] == 'event' for step in steps):
+                    raise StoryFailure(f'line {number}: a file is written before its run\'s first event')
+                name, _, text = rest[5:].partition(' ')
+                steps.append(('file', number, (name, json.loads(text))))
+            elif kind == '!' and rest.split(' ')[0] in ('exists', 'missing'):
+                what, _, name = rest.partition(' ')
+                steps.append((what, number, name))
             else:
-                raise StoryFailure(f'line {number}: a line starts with ">", "=" or "#": {line}')
-    return steps
+                raise StoryFailure(f'line {number}: a line starts with ">", "=", "!" or "#": {line}')
+    return runs
 
 
-def run_story(headless, path):
-    steps = parse_story(path)
+def story_path(folder, name):
+    """A path inside the story's folders; one that leads out of them is a fault in the story."""
+    full = os.path.realpath(os.path.join(folder, name))
+    if not full.startswith(os.path.realpath(folder) + os.sep):
+        raise StoryFailure(f'{name} is outside the story\'s folders')
+    return full
+
+
+def run_once(headless, folder, steps):
+    """One run of vantrel-headless over the steps; the number of events and of checks."""
+    for kind, _, content in steps:
+        if kind == 'file':
+            target = story_path(folder, content[0])
+            os.makedirs(os.path.dirname(target), exist_ok=True)
+            with open(target, 'w', encoding='utf-8') as f:
+                f.write(content[1])
     events = [text for kind, _, text in steps if kind == 'event']
-    result = subprocess.run([headless], input=('\n'.join(events) + '\n' if events else '').encode(),
+    command = [headless, '--state-dir', os.path.join(folder, 'state'), '--cache-dir', os.path.join(folder, 'cache')]
+    result = subprocess.run(command, input=('\n'.join(events) + '\n' if events else '').encode(),
                             capture_output=True, timeout=300)
     if result.returncode != 0:
         raise StoryFailure(f'vantrel-headless ended with status {result.returncode}: {result.stderr.decode()}')
@@ -92,7 +129,14 @@ def run_story(headless, path):
         if kind == 'event':
             current += 1
             continue
+        if kind == 'file':
+            continue
         checks += 1
+        if kind in ('exists', 'missing'):
+            there = os.path.lexists(story_path(folder, content))
+            if there != (kind == 'exists'):
+                raise StoryFailure(f'line {number}: {content} is {"missing" if kind == "exists" else "there"}')
+            continue
         seen = snapshots[current]
         if content == 'unchanged':
             if current == 0:
@@ -104,9 +148,20 @@ def run_story(headless, path):
         if found:
             event = events[current - 1] if current else '(start-up)'
             raise StoryFailure(f'line {number}, after {event}: {found}')
+    return len(events), checks
+
+
+def run_story(headless, path):
+    runs = parse_story(path)
+    events = checks = 0
+    with tempfile.TemporaryDirectory(prefix='vantrel-story-') as folder:
+        for steps in runs:
+            run_events, run_checks = run_once(headless, folder, steps)
+            events += run_events
+            checks += run_checks
     if checks == 0:
         raise StoryFailure('the story checks nothing')
-    return len(events), checks
+    return events, checks
 
 
 def main():

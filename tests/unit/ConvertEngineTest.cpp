@@ -33,6 +33,9 @@ class ConvertTest : public testing::Test {
         ASSERT_EQ(engine.view().to, to);
     }
 
+    // An hour on: the rates in force are no longer fresh enough to keep without asking.
+    void anHourLater() { engine.setTime(now += 3'600); }
+
     std::string convert(const std::string& entry) {
         state.input = entry;
         engine.calculate();
@@ -42,6 +45,7 @@ class ConvertTest : public testing::Test {
     vantrel::State state;
     vantrel::HistoryList history;
     vantrel::DiagnosticLog diagnostics;
+    std::int64_t now = 0;
     ConvertEngine engine{state, history, diagnostics, "https://rates.example/"};
 };
 
@@ -281,6 +285,7 @@ TEST_F(ConvertTest, CurrencyWaitsForTheRefreshThenListsTheNewCodes) {
 TEST_F(ConvertTest, FailedRefreshKeepsTheTableAndReportsOneLine) {
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(kRatesBody);
+    anHourLater();
     engine.chooseCategory("currency");
     engine.currencyRatesFailed("could not resolve host\nrates.example");
     EXPECT_EQ(categoryTrigger(engine.view()), "Currency");
@@ -300,16 +305,18 @@ TEST_F(ConvertTest, RatesNoteNamesTheRatesInForce) {
     const auto note = [this] { return ratesNote(engine.view()); };
     EXPECT_EQ(note(), "Built-in rates");
     engine.chooseCategory("currency");
+    EXPECT_EQ(note(), "Updating…");
     engine.currencyRatesFailed("offline");
-    EXPECT_EQ(note(), "Built-in rates");
+    EXPECT_EQ(note(), "Built-in rates · offline");
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"date":"2026-12-15","rates":{"EUR":0.9}})");
     EXPECT_EQ(note(), "Rates of 2026-12-15");
+    anHourLater();
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"error":"busy"})");  // the table stays, and so does its date
     engine.chooseCategory("currency");
     engine.currencyRatesReceived("<html>502</html>");
-    EXPECT_EQ(note(), "Rates of 2026-12-15");
+    EXPECT_EQ(note(), "Rates of 2026-12-15 · offline");
     engine.chooseCategory("currency");
     engine.currencyRatesReceived(R"({"date":"15.12.2026","rates":{"EUR":0.9}})");
     EXPECT_EQ(note(), "Rates of an unknown date");
@@ -367,10 +374,77 @@ TEST_F(ConvertTest, ChoicesWhileARequestIsOutJoinItAndLaterOnesAskAgain) {
     engine.currencyRatesReceived(kRatesBody);  // nothing was asked for: ignored
     EXPECT_EQ(engine.view().fromMenu, Codes{"USD"});
 
-    engine.chooseCategory("currency");  // the next choice after the outcome asks again
+    anHourLater();
+    engine.chooseCategory("currency");  // the next choice after the outcome, an hour on, asks again
     EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
     engine.currencyRatesReceived(kRatesBody);
     EXPECT_EQ(engine.view().fromMenu.size(), 4u);
+}
+
+TEST_F(ConvertTest, KeptRatesServeAtOnceAndAreAskedForOnlyWhenAnHourOld) {
+    engine.setTime(now = 1'797'408'000);
+    engine.useKeptRates({{{"USD", 1}, {"EUR", 2}}, "2026-12-15", now - 3'599});
+    engine.chooseCategory("currency");
+    EXPECT_TRUE(engine.takeRatesRequests().empty());
+    EXPECT_EQ(categoryTrigger(engine.view()), "Currency");
+    EXPECT_EQ(engine.view().fromMenu, (Codes{"EUR", "USD"}));
+    EXPECT_EQ(convert("3"), "6 USD");
+
+    engine.setTime(++now);  // an hour old: asked for, while the kept table goes on serving
+    engine.chooseCategory("length");
+    engine.chooseCategory("currency");
+    EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
+    EXPECT_EQ(convert("3"), "6 USD");
+    engine.currencyRatesReceived(R"({"date":"2026-12-16","rates":{"EUR":0.25}})", 200);
+    const auto kept = engine.takeRatesToKeep();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->date, "2026-12-16");
+    EXPECT_EQ(kept->fetchedAt, now);
+    EXPECT_EQ(kept->table.size(), 2u);
+    EXPECT_FALSE(engine.takeRatesToKeep()) << "once";
+    EXPECT_EQ(convert("3"), "12 USD");
+
+    // A clock set back cannot tell the rates' age: they are asked for again.
+    engine.setTime(now - 60);
+    engine.chooseCategory("length");
+    engine.chooseCategory("currency");
+    EXPECT_EQ(engine.takeRatesRequests().size(), 1u);
+}
+
+TEST_F(ConvertTest, FailuresSayTheirReasonOnceAndKeepNothing) {
+    engine.setTime(now = 1'797'408'000);
+    engine.useKeptRates({{{"USD", 1}, {"EUR", 2}}, "2026-12-07", now - 7'200});
+    const struct {
+        std::optional<std::string> body;
+        int status;
+        const char* notice;
+    } kCases[] = {
+        {std::nullopt, 0, "Currency rates not updated: no connection to the rates service"},
+        {R"({"error":"busy"})", 503, "Currency rates not updated: the rates service answered with error 503"},
+        {"<html>502</html>", 502, "Currency rates not updated: the rates service answered with error 502"},
+        {R"({"error":"busy"})", 200, "Currency rates not updated: the rates service's answer could not be used"},
+        {std::string(2'000'000, ' '), 200, "Currency rates not updated: the rates service's answer could not be used"},
+    };
+    engine.chooseCategory("currency");
+    for (const auto& [body, status, notice] : kCases) {
+        engine.refreshRates();
+        ASSERT_EQ(engine.takeRatesRequests().size(), 1u);
+        EXPECT_EQ(ratesNote(engine.view()), "Updating…");
+        if (body)
+            engine.currencyRatesReceived(*body, status);
+        else
+            engine.currencyRatesFailed("Could not connect: Connection refused");
+        EXPECT_EQ(engine.takeRatesNotice(), notice);
+        EXPECT_FALSE(engine.takeRatesNotice()) << "once";
+        EXPECT_FALSE(engine.takeRatesToKeep()) << notice;
+        EXPECT_EQ(ratesNote(engine.view()), "Rates of 2026-12-07 · 9 days old · offline") << notice;
+        EXPECT_EQ(convert("3"), "6 USD") << notice;
+    }
+    // A good answer, whatever its status, replaces the table and ends the offline note.
+    engine.refreshRates();
+    engine.currencyRatesReceived(R"({"date":"2026-12-16","rates":{"EUR":0.5}})", 500);
+    EXPECT_FALSE(engine.takeRatesNotice());
+    EXPECT_EQ(ratesNote(engine.view()), "Rates of 2026-12-16");
 }
 
 TEST(UnitMenuOrder, ComparesUtf16CodeUnits) {

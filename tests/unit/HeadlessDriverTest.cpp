@@ -214,3 +214,42 @@ TEST(HeadlessDriver, ABadStateFileIsSetAsideAtStart) {
     EXPECT_EQ(start[0]["effects"]["console"].size(), 1u) << start[0]["effects"];
     EXPECT_TRUE(fs::exists(folder / "history.json.corrupt"));
 }
+
+// --help lists every option the driver reads, and each one it lists is read: --cache-dir keeps fetched
+// rates for the next run, which starts with them.
+TEST(HeadlessDriver, HelpListsTheOptionsItReadsAndTheCacheFolderKeepsRates) {
+    namespace fs = std::filesystem;
+    FILE* pipe = popen((std::string(VANTREL_HEADLESS) + " --help").c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string help;
+    char buffer[4096];
+    while (fgets(buffer, sizeof buffer, pipe)) help += buffer;
+    EXPECT_EQ(pclose(pipe), 0);
+    for (const char* option : {"--changes", "--state-dir DIR", "--cache-dir DIR", "--help"})
+        EXPECT_NE(help.find(std::string("  ") + option + " "), std::string::npos) << option << "\n" << help;
+
+    const fs::path folder = fs::path(::testing::TempDir()) / "headless_cache";
+    fs::remove_all(folder);
+    const std::string options = " --changes --state-dir " + (folder / "state").string() + " --cache-dir " +
+                                folder.string();
+    runHeadless(R"({"now": "2026-12-16T09:00:00Z"})"
+                "\n"
+                R"({"click": {"action": "setMode", "value": "convert"}})"
+                "\n"
+                R"({"select": {"box": "category", "item": "currency"}})"
+                "\n"
+                R"({"rates": {"body": "{\"date\":\"2026-12-16\",\"rates\":{\"EUR\":0.5}}"}})"
+                "\n",
+                options);
+    EXPECT_TRUE(fs::exists(folder / "rates.json"));
+    const auto next = runHeadless(R"({"now": "2026-12-16T09:10:00Z"})"
+                                  "\n"
+                                  R"({"click": {"action": "setMode", "value": "convert"}})"
+                                  "\n"
+                                  R"({"select": {"box": "category", "item": "currency"}})"
+                                  "\n",
+                                  " --cache-dir " + folder.string());
+    ASSERT_EQ(next.size(), 4u);
+    EXPECT_EQ(next[3]["convert"]["fromMenu"], (nlohmann::json{"EUR", "USD"}));
+    EXPECT_EQ(next[3]["convert"]["ratesNote"], "Rates of 2026-12-16");
+}

@@ -9,6 +9,7 @@
 #include "engines/expression/ExpressionEvaluator.h"
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
+#include "engines/modes/CalendarDays.h"
 #include "engines/modes/RatesAddress.h"
 #include "engines/modes/RatesParser.h"
 
@@ -18,6 +19,8 @@ namespace {
 
 constexpr std::string_view kCurrency = "currency";
 constexpr std::string_view kTemperature = "temperature";
+// Rates fetched less than an hour ago are kept without asking the service again.
+constexpr std::int64_t kFreshSeconds = 3'600;
 
 double toCelsius(double value, std::string_view code) {
     if (code == "F") return (value - 32) * 5 / 9;
@@ -53,8 +56,35 @@ ConvertEngine::ConvertEngine(State& state, HistoryList& history, DiagnosticLog& 
       ratesAddress_(ratesRequestAddress(ratesBaseAddress)),
       currencyTable_(fixedUnitTable(kCurrency)) {}
 
+void ConvertEngine::useKeptRates(KeptRates rates) {
+    currencyTable_ = std::move(rates.table);
+    view_.ratesFetched = true;
+    view_.ratesDate = std::move(rates.date);
+    ratesFetchedAt_ = rates.fetchedAt;
+    updateRatesAge();
+}
+
 void ConvertEngine::init() {
     populate();
+}
+
+void ConvertEngine::setTime(std::int64_t unixSeconds) {
+    now_ = unixSeconds;
+    updateRatesAge();
+}
+
+void ConvertEngine::updateRatesAge() {
+    if (!view_.ratesFetched) {
+        view_.ratesAgeDays.reset();
+        return;
+    }
+    const auto ratesDay = view_.ratesDate ? dayNumberOf(*view_.ratesDate) : std::nullopt;
+    view_.ratesAgeDays = dayNumberAt(now_) - ratesDay.value_or(dayNumberAt(ratesFetchedAt_));
+}
+
+// A clock set back before the rates arrived cannot tell their age: they are asked for again.
+bool ConvertEngine::ratesAreFresh() const {
+    return view_.ratesFetched && now_ >= ratesFetchedAt_ && now_ - ratesFetchedAt_ < kFreshSeconds;
 }
 
 // A click inside a box (on its trigger, or on an item after the item's own handling): its menu toggles and
@@ -101,11 +131,13 @@ void ConvertEngine::chooseCategory(std::string_view key) {
     const UnitCategory* category = findUnitCategory(key);
     if (!category) return;
     view_.category = std::string(category->key);
-    view_.updating = category->key == kCurrency;
-    if (view_.updating) {
-        // The unit menus keep the previous category's codes until the refresh has ended.
-        updateCurrencyRates();
-        return;
+    view_.updating = false;
+    if (category->key == kCurrency) {
+        if (!ratesAreFresh()) updateCurrencyRates();
+        // With nothing fetched yet the unit menus keep the previous category's codes until the refresh
+        // has ended; a fetched table (of this run or a kept one) is used at once.
+        view_.updating = awaitingRates_ && !view_.ratesFetched;
+        if (view_.updating) return;
     }
     populate();
     if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
@@ -114,9 +146,19 @@ void ConvertEngine::chooseCategory(std::string_view key) {
 void ConvertEngine::finishCurrencyChoice() {
     // A refresh that ends after the user has moved on to another category only updates the table.
     if (view_.category != kCurrency) return;
-    view_.updating = false;
+    if (view_.updating) {
+        view_.updating = false;
+        populate();
+        if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
+        return;
+    }
+    // The units were listed already: the chosen ones stay where the new table still holds them.
+    const std::string from = view_.from;
+    const std::string to = view_.to;
     populate();
-    if (view_.raisedBox == SelectBox::Category) view_.raisedBox.reset();
+    if (findUnit(currencyTable_, from)) view_.from = from;
+    if (findUnit(currencyTable_, to)) view_.to = to;
+    calculate();
 }
 
 const UnitTable& ConvertEngine::currentTable() const {
@@ -188,27 +230,50 @@ void ConvertEngine::updateCurrencyRates() {
     if (awaitingRates_) return;  // quick repeated choices put one request on the service, not many
     pendingRequests_.push_back(ratesAddress_);
     awaitingRates_ = true;
+    view_.ratesRequestRunning = true;
+}
+
+void ConvertEngine::refreshRates() {
+    if (view_.category == kCurrency) updateCurrencyRates();
 }
 
 std::vector<std::string> ConvertEngine::takeRatesRequests() {
     return std::exchange(pendingRequests_, {});
 }
 
-void ConvertEngine::currencyRatesReceived(std::string_view body) {
+std::optional<KeptRates> ConvertEngine::takeRatesToKeep() {
+    return std::exchange(ratesToKeep_, std::nullopt);
+}
+
+std::optional<std::string> ConvertEngine::takeRatesNotice() {
+    return std::exchange(ratesNotice_, std::nullopt);
+}
+
+void ConvertEngine::ratesRequestFailed(std::string notice) {
+    view_.ratesOffline = true;
+    ratesNotice_ = "Currency rates not updated: " + std::move(notice);
+}
+
+void ConvertEngine::currencyRatesReceived(std::string_view body, int httpStatus) {
     if (!awaitingRates_) return;  // an outcome nobody asked for
     awaitingRates_ = false;
+    view_.ratesRequestRunning = false;
     RatesUpdate update = RatesParser::read(body);
-    switch (update.kind) {
-        case RatesUpdate::Kind::Replace:
-            currencyTable_ = std::move(update.table);
-            view_.ratesFetched = true;
-            view_.ratesDate = update.date;
-            break;
-        case RatesUpdate::Kind::Keep:
-            break;
-        case RatesUpdate::Kind::Failed:
-            diagnostics_.write("Failed to fetch currency rates: " + update.failure);
-            break;
+    if (update.kind == RatesUpdate::Kind::Failed)
+        diagnostics_.write("Failed to fetch currency rates: " + update.failure);
+    if (update.kind == RatesUpdate::Kind::Replace) {
+        currencyTable_ = std::move(update.table);
+        view_.ratesFetched = true;
+        view_.ratesDate = update.date;
+        view_.ratesOffline = false;
+        ratesFetchedAt_ = now_;
+        updateRatesAge();
+        ratesToKeep_ = KeptRates{currencyTable_, view_.ratesDate, ratesFetchedAt_};
+    } else if (httpStatus >= 400) {
+        ratesRequestFailed("the rates service answered with error " + std::to_string(httpStatus));
+    } else {
+        // Neither the table in force nor the kept one changes for an answer that holds no rates.
+        ratesRequestFailed("the rates service's answer could not be used");
     }
     finishCurrencyChoice();
 }
@@ -216,7 +281,9 @@ void ConvertEngine::currencyRatesReceived(std::string_view body) {
 void ConvertEngine::currencyRatesFailed(std::string_view description) {
     if (!awaitingRates_) return;
     awaitingRates_ = false;
+    view_.ratesRequestRunning = false;
     diagnostics_.write("Failed to fetch currency rates: " + oneLine(description));
+    ratesRequestFailed("no connection to the rates service");
     finishCurrencyChoice();
 }
 

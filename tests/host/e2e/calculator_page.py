@@ -17,6 +17,7 @@ class CalculatorPage:
                     'yMin': 'gYMin', 'yMax': 'gYMax'}
     CONVERTER_ROWS = ('convDisplayFrom', 'convDisplayTo')
     CATEGORY_TRIGGER = 'convCategoryTrigger'
+    TO_TRIGGER = 'convToTrigger'
     CATEGORY_MENU = 'convCategoryMenu'
     BIT_READOUT = 'binaryDisplay'
 
@@ -52,6 +53,8 @@ class CalculatorPage:
     FROM_BOX = '#convFromBox'
     FROM_MENU_ITEMS = '#convFromMenu .select-item'
     INOUT_DIVIDER = '.inout-divider'
+    RATES_NOTE = 'ratesNote'
+    RATES_REFRESH = '#ratesRefresh'
 
     def __init__(self, desktop):
         self.driver = desktop.driver
@@ -131,6 +134,9 @@ class CalculatorPage:
 
     def category(self):
         return self.text(self.CATEGORY_TRIGGER)
+
+    def rates_note(self):
+        return self.text(self.RATES_NOTE)
 
     def from_units(self):
         return self.driver.script('return [...document.querySelectorAll(arguments[0])]'

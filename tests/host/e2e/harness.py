@@ -122,16 +122,19 @@ class Desktop:
     xcompmgr runs first, so transparent windows really show what lies behind them; `window_manager` adds
     openbox; `session_bus` gives the desktop a D-Bus session bus of its own (single-instance programs and
     the accessibility bus need one); `panel` keeps that many pixels free along the screen's bottom, as a
-    desktop's panel does (with openbox). Without a binary no web driver starts."""
+    desktop's panel does (with openbox); `cache_home` is the XDG_CACHE_HOME the program keeps its currency
+    rates in (by default a folder of the desktop's own, so that no run sees another's rates). Without a
+    binary no web driver starts."""
 
     def __init__(self, binary, compositor=False, session_bus=False, window_manager=False,
-                 screen_size='1024x768', panel=0):
+                 screen_size='1024x768', panel=0, cache_home=None):
         self.binary = os.path.abspath(binary) if binary else None
         self.compositor = compositor
         self.session_bus = session_bus
         self.window_manager = window_manager or panel > 0
         self.panel = panel
         self.screen_size = screen_size
+        self.cache_home = cache_home
         self.processes = []
         self.folders = []
 
@@ -156,6 +159,8 @@ class Desktop:
         self.env['HOME'] = self.home
         # A desktop session has a runtime folder; without one GLib falls back to ~/.cache for its sockets.
         self.env['XDG_RUNTIME_DIR'] = self._folder('vantrel-e2e-runtime-')
+        # Kept rates would spare a later run its rates request: each desktop starts without any.
+        self.env['XDG_CACHE_HOME'] = self.cache_home or self._folder('vantrel-e2e-cache-')
         # Never the bus of the session the tests run in: a program there could answer for ours.
         for name in ('DBUS_SESSION_BUS_ADDRESS', 'AT_SPI_BUS_ADDRESS'):
             self.env.pop(name, None)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/text/ShownNames.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,12 @@ constexpr ConstantName kConstants[] = {
     {kRootSign, kRootSign},
 };
 
+// How the ")" of a call is written.
+constexpr std::string_view kDropped = "";                          // "√9"
+constexpr std::string_view kTakesDegrees = "\u00B0)";              // "sin(30°)"
+constexpr std::string_view kTakesDegreesGrouped = ")\u00B0)";      // "sin((2+1)°)"
+constexpr std::string_view kGivesDegrees = ")\u00B0";              // "sin⁻¹(0.5)°"
+
 struct Token {
     std::size_t at = 0, length = 0;
     const CallName* call = nullptr;  // a call, which opens a parenthesis
@@ -55,8 +62,28 @@ std::size_t characterLength(std::string_view text, std::size_t pos) {
     return length;
 }
 
+// The bytes a machine name starts with; most bytes of an entry (digits, operators) start none, and are
+// not compared with every name.
+constexpr std::array<bool, 256> kNameStarts = [] {
+    std::array<bool, 256> starts{};
+    const auto mark = [&](std::string_view name) {
+        if (!name.empty()) starts[static_cast<unsigned char>(name[0])] = true;
+    };
+    for (const CallName& call : kCalls) {
+        mark(call.radians);
+        mark(call.degrees);
+    }
+    for (const ConstantName& constant : kConstants) mark(constant.machine);
+    return starts;
+}();
+
+bool mayStartName(char c) {
+    return kNameStarts[static_cast<unsigned char>(c)];
+}
+
 Token tokenAt(std::string_view text, std::size_t pos) {
     const std::string_view rest = text.substr(pos);
+    if (!mayStartName(rest[0])) return {pos, characterLength(text, pos), nullptr, false, nullptr};
     for (const CallName& call : kCalls) {
         if (rest.starts_with(call.radians)) return {pos, call.radians.size(), &call, false, nullptr};
         if (!call.degrees.empty() && rest.starts_with(call.degrees))
@@ -120,7 +147,7 @@ std::span<const ConstantName> constantNames() {
 std::string shownForm(std::string_view text) {
     const std::vector<Token> tokens = tokenize(text);
     const auto closing = closingTokens(text, tokens);
-    std::vector<std::optional<std::string>> closeAs(tokens.size());  // how a call's ")" is written
+    std::vector<std::string_view> closeAs(tokens.size());  // how a call's ")" is written; null data: as ")"
     std::string shown;
     shown.reserve(text.size() + 8);
     for (std::size_t i = 0; i < tokens.size(); ++i) {
@@ -131,24 +158,24 @@ std::string shownForm(std::string_view text) {
             const bool plain = close && isPlainNumber(text, tokens, i + 1, *close);
             if (call.prefix && plain) {
                 shown += call.shown.substr(0, call.shown.size() - 1);  // "√9", "e^2"
-                closeAs[*close] = "";
+                closeAs[*close] = kDropped;
             } else if (token.degrees && call.angle == Takes && close) {
                 shown += call.shown;
                 if (isPlainNumber(text, tokens, i + 1, *close, true)) {
-                    closeAs[*close] = std::string(kDegreeSign) + ")";  // "sin(30°)", "sin(-30°)"
+                    closeAs[*close] = kTakesDegrees;  // "sin(30°)", "sin(-30°)"
                 } else {
                     shown += "(";  // "sin((2+1)°)": the whole argument is in degrees
-                    closeAs[*close] = ")" + std::string(kDegreeSign) + ")";
+                    closeAs[*close] = kTakesDegreesGrouped;
                 }
             } else {
                 shown += call.shown;
                 if (token.degrees && call.angle == Gives && close)
-                    closeAs[*close] = ")" + std::string(kDegreeSign);  // "sin⁻¹(0.5)°"
+                    closeAs[*close] = kGivesDegrees;  // "sin⁻¹(0.5)°"
             }
         } else if (token.constant) {
             shown += token.constant->shown;
-        } else if (closeAs[i]) {
-            shown += *closeAs[i];
+        } else if (closeAs[i].data()) {
+            shown += closeAs[i];
         } else if (isChar(text, token, '*')) {
             shown += kTimesSign;
         } else if (isChar(text, token, '/')) {

@@ -290,8 +290,9 @@ def check_marks(scenario, desktop, background):
                    columns and widest_gap(columns) <= 2, (widest_gap(columns), digits))
 
     go_to(desktop, 'convert', False)
-    # 1000 of the first unit in the second: a value that fits a line, and one longer than a line.
-    for category, units, number_fits in (('angle', ('DEG', 'GRAD'), True), ('energy', ('CAL', 'EV'), False)):
+    # 1000 of the first unit in the second: a value that fits a line, and one as long as a line; neither
+    # number breaks, and the longer one is drawn smaller to stay whole inside its row.
+    for category, units in (('angle', ('DEG', 'GRAD')), ('energy', ('CAL', 'EV'))):
         page.choose_category(category)
         for box, unit in zip(('From', 'To'), units):
             page.click(f'#conv{box}Trigger')
@@ -300,12 +301,13 @@ def check_marks(scenario, desktop, background):
         wait_for(lambda: page.converter_rows()[0] == f'1000 {units[0]}', 5.0, 0.05)
         kept_capture(desktop, background, f'converted-{category}.png')
         shown = page.converter_rows()[1]
-        row = f'#{page.CONVERTER_ROWS[1]}'
-        number = driver.script(TEXT_LINES, row, 0, shown.rindex(' '))
-        unit = driver.script(TEXT_LINES, row, shown.rindex(' ') + 1, len(shown))
-        scenario.check(f'"{shown}" breaks before its unit, never inside it',
-                       shown.endswith(' ' + units[1]) and unit['lines'] == 1 and
-                       (number['lines'] == 1 or not number_fits), (number, unit))
+        amount, unit_part = page.converter_parts(1)
+        number = driver.script(TEXT_LINES, amount, 0, shown.rindex(' '))
+        unit = driver.script(TEXT_LINES, unit_part, 0, len(units[1]))
+        row = rect_of(driver, f'#{page.CONVERTER_ROWS[1]}')
+        scenario.check(f'"{shown}" breaks before its unit, never inside the number or the unit',
+                       shown.endswith(' ' + units[1]) and unit['lines'] == 1 and number['lines'] == 1 and
+                       row['left'] <= number['left'] and number['right'] <= row['right'], (number, unit, row))
     keys(desktop, 'Escape')
 
 

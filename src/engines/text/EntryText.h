@@ -7,7 +7,7 @@
 #include "engines/text/Glyphs.h"
 
 // The entry's text rules in one place: how the drawn signs are read back, and the forms in which the
-// display and the History panel show stored text.
+// displays show the entry (the History's forms are in HistoryTexts.h).
 namespace vantrel {
 
 // "×" -> "*", "÷" -> "/": the drawn signs read back as the expression language's operators.

@@ -311,6 +311,33 @@ def check_marks(scenario, desktop, background):
     keys(desktop, 'Escape')
 
 
+# ---- 5b. Names as the keys show them ---------------------------------------------------------------------
+
+def check_shown_names(scenario, desktop, background):
+    driver, page = desktop.driver, Page(desktop)
+    go_to(desktop, 'scientific', True)
+    keys(desktop, 'Escape')
+    # sin⁻¹ of 0.5 in degrees with real clicks, then 2^3 from the keyboard.
+    for key in ('angleUnitKey', 'secondKey'):
+        click_element(desktop, page.by_id(key))
+    keys(desktop, '0', 'period', '5')
+    click_element(desktop, page.key('Math.sin(x)'))
+    for key in ('secondKey', 'angleUnitKey'):
+        click_element(desktop, page.by_id(key))
+    keys(desktop, 'Escape', '2', 'asciicircum', '3', 'Return')
+    expected = ['2^3 = 8', 'sin\u207b\u00b9(0.5)\u00b0 = 30']
+    wait_for(lambda: page.history()[:2] == expected, 5.0, 0.05)
+    entry = f'{page.HISTORY_ENTRY}:nth-child(2)'
+    driver.script('document.querySelector(arguments[0]).scrollIntoView({block: "nearest"})', entry)
+    _, look = kept_capture(desktop, background, 'shown-names-history.png')
+    inverse = driver.script(TEXT_LINES, entry, 3, 5)
+    drawn = ink(look, inverse)
+    scenario.check('the History names what the keys name, "⁻¹" and "°" drawn on the entry\'s one line',
+                   page.history()[:2] == expected and inverse['lines'] == 1 and drawn[0] > 0 and drawn[3] < 128,
+                   (page.history()[:2], inverse, drawn))
+    go_to(desktop, 'scientific', False)
+
+
 # ---- 6. Keyboard "=" and "^" ----------------------------------------------------------------------------
 
 def check_equals_and_caret(scenario, desktop, background):
@@ -404,6 +431,7 @@ def main():
             ('runs of parentheses wrap', check_parentheses),
             ('the keypad\'s symbols', check_symbols),
             ('marks and labels inside their places', check_marks),
+            ('names as the keys show them', check_shown_names),
             ('keyboard "=" and "^"', check_equals_and_caret),
             ('graph bounds keyed negative or decimal', check_bounds),
         ], desktop, background)

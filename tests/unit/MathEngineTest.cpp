@@ -62,6 +62,10 @@ TEST(MathEngine, BackspaceNeverLeavesAnEmptyEntry) {
         calc.entry(start).engine.backspace();
         EXPECT_EQ(calc.state.input, expected) << start;
     }
+    Calculator programming;
+    programming.state.mode = Mode::Programmer;
+    programming.entry("2**").engine.backspace();  // shown there as "××", two signs
+    EXPECT_EQ(programming.state.input, "2*");
 }
 
 TEST(MathEngine, ToggleSign) {

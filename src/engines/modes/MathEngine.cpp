@@ -146,8 +146,10 @@ void MathEngine::backspace() {
         input = "0";
         return;
     }
-    if (const std::size_t name = lastNameLength(input))
-        input.resize(input.size() - name);  // "2Math.PI" is "2π": one sign, deleted whole
+    // "2Math.PI" shows as "2π": one sign, deleted whole. Programming mode has no names, and shows "**" as
+    // the two signs it is.
+    if (const std::size_t name = state_.mode == Mode::Programmer ? 0 : lastNameLength(input))
+        input.resize(input.size() - name);
     else
         eraseLastCharacter(input);
     if (input.empty()) input = "0";

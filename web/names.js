@@ -59,6 +59,10 @@ export const CONVERT_TRIGGERS = {category: 'convCategoryTrigger', from: 'convFro
 export const CONVERT_MENUS = {from: 'convFromMenu', to: 'convToMenu'};
 export const CONVERT_LABELS = {from: 'convLabelFrom', to: 'convLabelTo'};
 export const CONVERT_ROWS = {from: 'convDisplayFrom', to: 'convDisplayTo'};
+// Each row's amount and unit, drawn apart so that a line breaks only between them.
+export const CONVERT_AMOUNT_CLASS = 'inout-amount';
+export const CONVERT_UNIT_CLASS = 'inout-unit';
+export const CONVERT_AMOUNT_UNBROKEN_CLASS = 'inout-amount-whole';
 // The scientific keypad's keys that follow the model's state, and the marks it shows.
 export const MEMORY_MARK = 'memoryMark';
 export const SECOND_KEY = 'secondKey';

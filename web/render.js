@@ -3,7 +3,8 @@
 // model sends is ever read as markup. The page keeps no calculator state of its own.
 
 import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_WINDOW, CHAR_READOUT,
-        ADD_FORMULA_KEY, CONVERT_LABELS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, FORMULA_FIELDS,
+        ADD_FORMULA_KEY, CONVERT_AMOUNT_CLASS, CONVERT_AMOUNT_UNBROKEN_CLASS, CONVERT_LABELS,
+        CONVERT_UNIT_CLASS, CONVERT_MENUS, CONVERT_ROWS, CONVERT_TRIGGERS, DISPLAY, FORMULA_FIELDS,
         FORMULA_ROWS, GRAPH_CANVAS, GRAPH_FIELDS, GRAPH_TRACE,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
         MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, RATES_REFRESH, SECOND_KEY,
@@ -125,11 +126,45 @@ function drawConvert(convert) {
   }
   setText(byId(CONVERT_LABELS.from), convert.labels[0]);
   setText(byId(CONVERT_LABELS.to), convert.labels[1]);
-  setText(byId(CONVERT_ROWS.from), convert.inText);
-  setText(byId(CONVERT_ROWS.to), convert.outText);
+  drawAmountAndUnit(byId(CONVERT_ROWS.from), convert.inText);
+  drawAmountAndUnit(byId(CONVERT_ROWS.to), convert.outText);
   setText(byId(RATES_NOTE), convert.ratesNote ?? '');
   byId(RATES_NOTE).classList.toggle('hidden', convert.ratesNote === null);
   byId(RATES_REFRESH).classList.toggle('hidden', convert.ratesNote === null);
+}
+
+// The smallest size an amount is drawn at to keep it on one line; a longer one (a long typed entry)
+// breaks where it must.
+const SMALLEST_AMOUNT_PX = 12;
+
+// A converter row, "2.611441910397084e+22 EV": the line breaks only before the unit, and an amount wider
+// than the row is drawn smaller rather than broken inside the number.
+function drawAmountAndUnit(row, text) {
+  if (row.childElementCount === 0) {
+    row.textContent = '';
+    row.append(element('span', CONVERT_AMOUNT_CLASS), ' ', element('span', CONVERT_UNIT_CLASS));
+  }
+  const [amount, unit] = row.children;
+  const cut = text.lastIndexOf(' ');
+  setText(amount, cut < 0 ? text : text.slice(0, cut));
+  setText(unit, cut < 0 ? '' : text.slice(cut + 1));
+  amount.style.fontSize = '';
+  amount.classList.add(CONVERT_AMOUNT_UNBROKEN_CLASS);
+  const room = row.clientWidth;
+  if (room === 0) return;  // not shown, so not measured
+  // Glyph widths do not scale exactly with the size, so the size is narrowed until the amount fits.
+  for (let tries = 0; tries < 4; tries++) {
+    const width = amount.getBoundingClientRect().width;
+    if (width <= room) return;
+    const size = parseFloat(getComputedStyle(amount).fontSize);
+    const fitted = Math.floor(size * room / width * 10) / 10 - (tries === 0 ? 0 : 0.5);
+    if (fitted < SMALLEST_AMOUNT_PX) {
+      amount.style.fontSize = `${SMALLEST_AMOUNT_PX}px`;
+      amount.classList.remove(CONVERT_AMOUNT_UNBROKEN_CLASS);
+      return;
+    }
+    amount.style.fontSize = `${fitted}px`;
+  }
 }
 
 // The main menu as the model last said: whether it is open and which item the keyboard has reached.

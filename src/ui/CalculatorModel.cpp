@@ -493,8 +493,12 @@ void CalculatorModel::updateAllDisplays() {
         convert_.calculate();
         return;
     }
-    display_ = displayText(state_.input);
-    if (state_.mode == Mode::Programmer) prog_.updateSubDisplays();
+    if (state_.mode != Mode::Programmer) {
+        display_ = displayText(state_.input);
+        return;
+    }
+    display_ = drawnOperatorSigns(state_.input);
+    prog_.updateSubDisplays();
 }
 
 }  // namespace vantrel

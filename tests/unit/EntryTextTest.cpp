@@ -25,16 +25,11 @@ TEST(EntryText, PreparedEntryReadsSignsAndPercent) {
 }
 
 TEST(EntryText, DisplayRewritesConstantsAndSigns) {
-    EXPECT_EQ(displayText("Math.PI**2/Math.E"), "\u03C0\u00D7\u00D72\u00F7e");
-    EXPECT_EQ(displayText("Math.random()%5E3"), "Math.random()%5E3");
+    EXPECT_EQ(displayText("Math.PI**2/Math.E"), "\u03C0^2\u00F7e");
+    EXPECT_EQ(displayText("Math.random()%5E3"), "rand%5E3");
     EXPECT_EQ(displayText("Error"), "Error");
     EXPECT_EQ(displayText("<b>&amp;"), "<b>&amp;");
-}
-
-TEST(EntryText, HistoryShownTextRewritesOnlyMultiplyAndDivide) {
-    EXPECT_EQ(historyShownText("Math.PI**2/4 = 2.4674011"), "Math.PI\u00D7\u00D72\u00F74 = 2.4674011");
-    EXPECT_EQ(historyShownText("5 M/S = 18 KM/H"), "5 M\u00F7S = 18 KM\u00F7H");
-    EXPECT_EQ(historyShownText("P: y = x<b>&amp;\nX: -10 to 10"), "P: y = x<b>&amp;\nX: -10 to 10");
+    EXPECT_EQ(drawnOperatorSigns("2**3/4"), "2\u00D7\u00D73\u00F74");  // Programming mode's own signs
 }
 
 // Every form the engines write reads back into the parts it was written from.

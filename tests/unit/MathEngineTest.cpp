@@ -52,14 +52,20 @@ TEST(MathEngine, AppendBuildsTheEntry) {
 
 TEST(MathEngine, BackspaceNeverLeavesAnEmptyEntry) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Error", "0"}, {"7", "0"}, {"0", "0"},       {"Math.PI", "Math.P"},
+        {"Error", "0"}, {"7", "0"}, {"0", "0"},       {"Math.PI", "0"},
         {"12", "1"},    {"-", "0"}, {"1\u00D7", "1"}, {"\u03C0", "0"},
+        // A name is one sign on the display, and goes whole.
+        {"2Math.PI", "2"}, {"2**", "2"}, {"1+Math.random()", "1+"}, {"Math.asin(", "0"}, {"2*sind(", "2*"},
     };
     for (const auto& [start, expected] : cases) {
         Calculator calc;
         calc.entry(start).engine.backspace();
         EXPECT_EQ(calc.state.input, expected) << start;
     }
+    Calculator programming;
+    programming.state.mode = Mode::Programmer;
+    programming.entry("2**").engine.backspace();  // shown there as "××", two signs
+    EXPECT_EQ(programming.state.input, "2*");
 }
 
 TEST(MathEngine, ToggleSign) {
@@ -104,10 +110,8 @@ TEST(MathEngine, ScientificFunctions) {
         Calculator calc;
         calc.entry(c.entry).engine.sciFunc(c.functionTemplate);
         EXPECT_EQ(calc.state.input, c.expected) << c.entry << " " << c.functionTemplate;
-        // Only sin, cos, tan and their inverses log what they computed (ScientificKeysTest.cpp).
-        const bool logs =
-            std::string_view(c.functionTemplate) == "Math.sin(x)" && c.expected != std::string("Error");
-        EXPECT_EQ(calc.history.size(), logs ? 1u : 0u);
+        // Every key that computes logs what it computed, unless it failed.
+        EXPECT_EQ(calc.history.size(), c.expected == std::string("Error") ? 0u : 1u);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engines/expression/ExpressionEvaluator.h"
 #include "engines/modes/MathEngine.h"
+#include "engines/modes/PasteText.h"
 #include "engines/text/HistoryTexts.h"
 
 using namespace vantrel;
@@ -50,6 +51,8 @@ struct Calculator {
                 engine.sciFunc("Math." + key + "(x)");
             else if (key == "x²")
                 engine.sciFunc("x**2");
+            else if (key.starts_with("fn:"))  // any other function key by its template: "fn:Math.sqrt(x)"
+                engine.sciFunc(key.substr(3));
             else
                 engine.append(key);
         }
@@ -116,12 +119,12 @@ TEST(ScientificKeys, SecondAndAngleUnit) {
         {"Rad 1 - 31 sin", "-0.5", "", "sind(-30) = -0.5"},
         {"Rad Rad 30 sin", "-0.9880316241", "", "Math.sin(30) = -0.9880316241"},  // back in radians
         {"2nd 2nd 1 sin", "0.8414709848", "", "Math.sin(1) = 0.8414709848"},
-        // the hyperbolic keys take no angles and, like the other function keys, log nothing
-        {"Rad 1 sinh", "1.175201194", "", ""},
-        {"Rad 2nd 1 sinh", "0.881373587", "", ""},
-        {"2nd 0.5 tanh", "0.5493061443", "", ""},
-        {"2nd 1 cosh", "0", "", ""},
-        {"Rad 2 x²", "4", "", ""},
+        // the hyperbolic keys take no angles; they log as every function key does
+        {"Rad 1 sinh", "1.175201194", "", "Math.sinh(1) = 1.175201194"},
+        {"Rad 2nd 1 sinh", "0.881373587", "", "Math.asinh(1) = 0.881373587"},
+        {"2nd 0.5 tanh", "0.5493061443", "", "Math.atanh(0.5) = 0.5493061443"},
+        {"2nd 1 cosh", "0", "", "Math.acosh(1) = 0"},
+        {"Rad 2 x²", "4", "", "2**2 = 4"},
     });
 }
 
@@ -160,6 +163,51 @@ TEST(ScientificKeys, LoggedTextsRestoreToTheirResultsWhateverTheUnit) {
             restored.state.input = plan.leftSide;
             restored.engine.calculate();
             EXPECT_EQ(restored.state.input, calc.state.input) << keys << " restored after " << toggles;
+        }
+    }
+}
+
+// Every key that computes at once logs one entry; what the History shows of it, pasted back in either
+// angle unit, computes the same result.
+TEST(ScientificKeys, EveryFunctionKeyLogsAShownTextThatPastesBack) {
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"9 x²", "9^2 = 81"},
+        {"0 - 3 x²", "(-3)^2 = 9"},
+        {"2 fn:x**3", "2^3 = 8"},
+        {"1 fn:Math.exp(x)", "e^1 = 2.718281828"},
+        {"0 - 2 fn:Math.exp(x)", "e^(-2) = 0.1353352832"},
+        {"3 fn:10**x", "10^3 = 1000"},
+        {"8 fn:1/x", "1\u00F78 = 0.125"},
+        {"0 - 8 fn:1/x", "1\u00F7(-8) = -0.125"},
+        {"2 fn:Math.sqrt(x)", "\u221A2 = 1.414213562"},
+        {"27 fn:Math.cbrt(x)", "\u00B3\u221A27 = 3"},
+        {"10 fn:Math.log(x)", "ln(10) = 2.302585093"},
+        {"1000 fn:Math.log10(x)", "log\u2081\u2080(1000) = 3"},
+        {"1 sin", "sin(1) = 0.8414709848"},
+        {"Rad 30 sin", "sin(30\u00B0) = 0.5"},
+        {"Rad 0 - 60 cos", "cos(-60\u00B0) = 0.5"},
+        {"Rad 2nd 0.5 sin", "sin\u207B\u00B9(0.5)\u00B0 = 30"},
+        {"Rad 2nd 1 tan", "tan\u207B\u00B9(1)\u00B0 = 45"},
+        {"2nd 0.5 cos", "cos\u207B\u00B9(0.5) = 1.047197551"},
+        {"1 sinh", "sinh(1) = 1.175201194"},
+        {"2nd 2 cosh", "cosh\u207B\u00B9(2) = 1.316957897"},
+        {"6 x!", "6! = 720"},
+        {"2 ** 3 =", "2^3 = 8"},
+        {"Math.random() * 0 =", "rand\u00D70 = 0"},
+    };
+    for (const auto& [pressed, shown] : keys) {
+        Calculator calc;
+        calc.press(pressed);
+        ASSERT_EQ(calc.history.size(), 1u) << pressed;
+        EXPECT_EQ(calc.history.entries()[0].shown, shown) << pressed;
+        for (const AngleUnit unit : {AngleUnit::Radians, AngleUnit::Degrees}) {
+            const PasteOutcome paste = readPaste(shown, Mode::Scientific, 10, unit);
+            ASSERT_TRUE(paste.accepted()) << shown << ": " << paste.refusal;
+            Calculator pasted;
+            pasted.state.angleUnit = unit;
+            for (const auto& key : paste.keys) pasted.engine.append(key);
+            pasted.engine.calculate();
+            EXPECT_EQ(pasted.state.input, calc.state.input) << shown << " pasted in " << static_cast<int>(unit);
         }
     }
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/modes/HistoryList.h"
 
-#include "engines/text/EntryText.h"
+#include "engines/text/HistoryTexts.h"
 
 namespace vantrel {
 

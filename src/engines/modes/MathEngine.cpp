@@ -12,6 +12,7 @@
 #include "engines/text/HistoryTexts.h"
 #include "engines/text/NumberForms.h"
 #include "engines/text/ResultText.h"
+#include "engines/text/ShownNames.h"
 #include "engines/text/TextEdits.h"
 #include "engines/text/TextScan.h"
 
@@ -35,15 +36,27 @@ std::optional<double> finiteValue(std::string_view text) {
     return value;
 }
 
-// The x that stands as an operand, not the x inside a function's name.
-std::string fillPlaceholder(std::string_view functionTemplate, const std::string& operand) {
+// Written as a key's operand: a plain positive number as it is ("9", "0.5"), anything else in
+// parentheses ("(-3)", "(1e+21)"), so that "(-3)**2" is 9 and the history shows "(-3)^2".
+std::string operandText(double value) {
+    const std::string written = formatNumber(value);
+    const bool plain = written.find_first_not_of("0123456789.") == std::string::npos;
+    return plain ? written : "(" + written + ")";
+}
+
+// Fills the x that stands as an operand, not the x inside a function's name; inside a call's own
+// parentheses ("Math.sqrt(x)") the operand needs none of its own.
+std::string fillPlaceholder(std::string_view functionTemplate, double operand) {
+    const std::string written = formatNumber(operand);
     std::string filled;
     for (std::size_t i = 0; i < functionTemplate.size(); ++i) {
         const char c = functionTemplate[i];
         const bool letterBefore = i > 0 && isAsciiLetter(functionTemplate[i - 1]);
         const bool letterAfter = i + 1 < functionTemplate.size() && isAsciiLetter(functionTemplate[i + 1]);
+        const bool inCall = i > 0 && functionTemplate[i - 1] == '(' && i + 1 < functionTemplate.size() &&
+                            functionTemplate[i + 1] == ')';
         if (c == 'x' && !letterBefore && !letterAfter)
-            filled += "(" + operand + ")";
+            filled += inCall ? written : operandText(operand);
         else
             filled += c;
     }
@@ -133,7 +146,12 @@ void MathEngine::backspace() {
         input = "0";
         return;
     }
-    eraseLastCharacter(input);
+    // "2Math.PI" shows as "2π": one sign, deleted whole. Programming mode has no names, and shows "**" as
+    // the two signs it is.
+    if (const std::size_t name = state_.mode == Mode::Programmer ? 0 : lastNameLength(input))
+        input.resize(input.size() - name);
+    else
+        eraseLastCharacter(input);
     if (input.empty()) input = "0";
 }
 
@@ -152,8 +170,8 @@ void MathEngine::sciFunc(std::string_view functionTemplate) {
         return;
     }
     const TrigKey* trig = findTrigKey(functionTemplate);
-    if (!trig) return applyFunction(fillPlaceholder(functionTemplate, formatNumber(*operand)), false);
-    applyFunction(trigFunction(*trig, state_) + "(" + formatNumber(*operand) + ")", trig->takesAngles);
+    if (!trig) return applyFunction(fillPlaceholder(functionTemplate, *operand));
+    applyFunction(trigFunction(*trig, state_) + "(" + formatNumber(*operand) + ")");
 }
 
 void MathEngine::factorial() {
@@ -162,18 +180,17 @@ void MathEngine::factorial() {
         state_.input = kErrorText;
         return;
     }
-    const std::string written = formatNumber(*operand);
-    applyFunction((*operand < 0 ? "(" + written + ")" : written) + "!", true);
+    applyFunction(operandText(*operand) + "!");
 }
 
-void MathEngine::applyFunction(const std::string& call, bool logged) {
+void MathEngine::applyFunction(const std::string& call) {
     const auto result = finiteValue(call);
     if (!result) {
         state_.input = kErrorText;
         return;
     }
     state_.input = shortResult(*result, false);
-    if (logged) history_.log(functionEntry(call, state_.input));
+    history_.log(functionEntry(call, state_.input));
 }
 
 void MathEngine::rootOf() {

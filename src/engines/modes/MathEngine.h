@@ -31,8 +31,9 @@ class MathEngine {
     void toggleSign();
     // A function key, e.g. "Math.sqrt(x)", "x**2". The keys of sin, cos, tan, sinh, cosh and tanh compute
     // their inverses while the 2nd key is on; sin, cos, tan and their inverses take or give degrees while
-    // the angle unit is degrees, and log their calculation ("sind(30) = 0.5", "Math.asin(1) = 1.570796327")
-    // so that a restored entry gives the same value whichever unit is then in force.
+    // the angle unit is degrees. Every key logs its calculation ("sind(30) = 0.5", "9**2 = 81",
+    // "Math.asin(1) = 1.570796327"), so that a restored entry gives the same value whichever unit is then
+    // in force.
     void sciFunc(std::string_view functionTemplate);
     void calculate();
 
@@ -58,8 +59,9 @@ class MathEngine {
   private:
     // The entry's value as "=" computes it: prepared, trailing operators dropped; nothing unless finite.
     static std::optional<double> valueAsEquals(std::string_view entry);
-    // Evaluates a function key's call: the result becomes the entry (or "Error" unless finite).
-    void applyFunction(const std::string& call, bool logged);
+    // Evaluates a function key's call: the result becomes the entry and the call is logged (or the entry
+    // becomes "Error" unless the result is finite, and nothing is logged).
+    void applyFunction(const std::string& call);
     void addToMemory(double sign);
 
     State& state_;

@@ -6,6 +6,7 @@
 
 #include "engines/text/BaseDigits.h"
 #include "engines/text/Glyphs.h"
+#include "engines/text/ShownNames.h"
 #include "engines/modes/PasteForms.h"
 #include "engines/text/TextScan.h"
 
@@ -105,6 +106,12 @@ constexpr Spelling kScientific[] = {
 constexpr Spelling kProgrammer[] = {{"&", "&"}, {"|", "|"}, {"^", "^"}, {"<<", "<<"}, {">>", ">>"}};
 constexpr Spelling kGraphing[] = {{"sin(", "sin("}, {"cos(", "cos("}, {"tan(", "tan("}, {"x", "x"}};
 
+const ConstantName* shownConstant(std::string_view rest) {
+    for (const ConstantName& constant : constantNames())
+        if (rest.starts_with(constant.shown)) return &constant;
+    return nullptr;
+}
+
 template <std::size_t N>
 const Spelling* match(std::string_view rest, const Spelling (&spellings)[N]) {
     for (const auto& s : spellings)
@@ -174,6 +181,9 @@ PasteOutcome readPaste(std::string_view pasted, Mode mode, int base, AngleUnit a
                                                                 : nullptr) {
             key = s->key;
             length = s->text.size();
+        } else if (const ConstantName* constant = mode == Mode::Scientific ? shownConstant(rest) : nullptr) {
+            key = constant->machine;  // "rand" as the Rand key shows it
+            length = constant->shown.size();
         }
         if (length == 0) {
             if (const Spelling* s = match(rest, kEveryMode)) {

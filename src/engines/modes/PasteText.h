@@ -22,8 +22,8 @@ struct PasteOutcome {
 // one the mode's keys (or its keyboard) enter:
 //   Basic, Convert: digits . + - * / % ( ), and numbers in exponent form as the calculator writes them
 //     (1.234568e+12);
-//   Scientific: those, E (the EE key), Math.E, Math.PI, Math.random() and ʸ√, with π and a lone e (as
-//     the display shows them) for Math.PI and Math.E;
+//   Scientific: those, E (the EE key), Math.E, Math.PI, Math.random() and ʸ√, with π, a lone e and rand
+//     (as the display shows them) for Math.PI, Math.E and Math.random();
 //   Programming: the digits below the base, A to F (either case, upper-cased) only in base 16,
 //     & | ^ << >> ( ) + - * / % .;
 //   Graphing (the graph keypad): digits . + - * / % ( ) x sin( cos( tan(.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engines/text/EntryText.h"
 
+#include "engines/text/ShownNames.h"
+
 namespace vantrel {
 
 namespace {
@@ -60,15 +62,11 @@ std::string prepareEntry(std::string_view entry) {
 }
 
 std::string displayText(std::string_view input) {
-    std::string text(input);
-    // The order matters: "Math.PI" goes before "Math.E" could eat its "Math."; the signs go last.
-    replaceAll(text, "Math.PI", kPiSign);
-    replaceAll(text, "Math.E", "e");
-    return drawOperatorSigns(text);
+    return shownForm(input);
 }
 
-std::string historyShownText(std::string_view raw) {
-    return drawOperatorSigns(raw);
+std::string drawnOperatorSigns(std::string_view input) {
+    return drawOperatorSigns(input);
 }
 
 }  // namespace vantrel

@@ -7,7 +7,7 @@
 #include "engines/text/Glyphs.h"
 
 // The entry's text rules in one place: how the drawn signs are read back, and the forms in which the
-// display and the History panel show stored text.
+// displays show the entry (the History's forms are in HistoryTexts.h).
 namespace vantrel {
 
 // "×" -> "*", "÷" -> "/": the drawn signs read back as the expression language's operators.
@@ -16,12 +16,11 @@ std::string operatorSignsToAscii(std::string_view text);
 // operatorSignsToAscii, and "%" -> "/100": percent is textual, so 50% is 50/100 wherever it stands.
 std::string prepareEntry(std::string_view entry);
 
-// How the main display and the converter's IN row write an entry: "Math.PI" as "π", "Math.E" as "e",
-// "*" as "×", "/" as "÷". Everything else stands as stored ("Math.random()", "%", "E", "Error").
+// How the main display and the converter's IN row write an arithmetic entry: with the names the keys
+// show ("π", "sin⁻¹(", "rand", "^"), "*" as "×" and "/" as "÷" (see shownForm).
 std::string displayText(std::string_view input);
 
-// How the History panel writes an entry's raw text: "*" as "×", "/" as "÷", nothing else (constants
-// keep their names); line feeds stay line breaks.
-std::string historyShownText(std::string_view raw);
+// How Programming mode writes its entry: "*" as "×" and "/" as "÷" only, since "^" is its XOR there.
+std::string drawnOperatorSigns(std::string_view input);
 
 }  // namespace vantrel

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include "engines/text/EntryText.h"
+#include "engines/text/ShownNames.h"
 #include "engines/text/TextEdits.h"
 
 namespace vantrel {
@@ -122,6 +124,11 @@ RestorePlan planRestore(std::string_view raw) {
 
 std::string convertEntryFrom(std::string_view leftSide) {
     return std::string(leftSide.substr(0, leftSide.find(' ')));
+}
+
+std::string historyShownText(std::string_view raw) {
+    if (planRestore(raw).prog) return drawnOperatorSigns(raw);
+    return shownForm(raw);
 }
 
 bool isGraphEntry(std::string_view text) {

@@ -17,7 +17,7 @@ using TextPair = std::pair<std::string, std::string>;
 // Arithmetic: "7*6 = 42" (the entry as typed, the result).
 std::string arithmeticEntry(std::string_view entry, std::string_view result);
 
-// A function key: "sind(30) = 0.5", "5! = 120" (the call as evaluated, the result).
+// A function key: "sind(30) = 0.5", "Math.sqrt(9) = 3", "5! = 120" (the call as evaluated, the result).
 std::string functionEntry(std::string_view call, std::string_view result);
 
 // Converter: "12 CM = 0.3937 FT" (the amount, the from-unit's code, the converted amount, the to-unit's
@@ -50,6 +50,11 @@ bool isHistoryText(std::string_view text);
 
 // Whether a text is a graph entry ("P: y = x"), which no calculation reads back.
 bool isGraphEntry(std::string_view text);
+
+// How the History panel and a copy write a raw text: arithmetic with the names the keys show
+// ("sin⁻¹(0.5)° = 30", "2^3 = 8"), Programming entries with their own signs ("^" is XOR there); "*" as
+// "×" and "/" as "÷" in every form; line feeds stay line breaks.
+std::string historyShownText(std::string_view raw);
 
 // What a raw text puts back into the calculator.
 struct RestorePlan {

@@ -16,6 +16,7 @@ class CalculatorPage:
     GRAPH_FIELDS = {'eqLeft': 'graphEqLeft', 'eqRight': 'graphEqRight', 'xMin': 'gXMin', 'xMax': 'gXMax',
                     'yMin': 'gYMin', 'yMax': 'gYMax'}
     CONVERTER_ROWS = ('convDisplayFrom', 'convDisplayTo')
+    CONVERTER_PARTS = ('inout-amount', 'inout-unit')  # each row's amount and unit
     CATEGORY_TRIGGER = 'convCategoryTrigger'
     TO_TRIGGER = 'convToTrigger'
     CATEGORY_MENU = 'convCategoryMenu'
@@ -131,6 +132,10 @@ class CalculatorPage:
 
     def converter_rows(self):
         return [self.text(row) for row in self.CONVERTER_ROWS]
+
+    def converter_parts(self, row):
+        """The selectors of a converter row's amount and unit."""
+        return tuple(f'#{self.CONVERTER_ROWS[row]} .{part}' for part in self.CONVERTER_PARTS)
 
     def category(self):
         return self.text(self.CATEGORY_TRIGGER)

@@ -290,8 +290,9 @@ def check_marks(scenario, desktop, background):
                    columns and widest_gap(columns) <= 2, (widest_gap(columns), digits))
 
     go_to(desktop, 'convert', False)
-    # 1000 of the first unit in the second: a value that fits a line, and one longer than a line.
-    for category, units, number_fits in (('angle', ('DEG', 'GRAD'), True), ('energy', ('CAL', 'EV'), False)):
+    # 1000 of the first unit in the second: a value that fits a line, and one as long as a line; neither
+    # number breaks, and the longer one is drawn smaller to stay whole inside its row.
+    for category, units in (('angle', ('DEG', 'GRAD')), ('energy', ('CAL', 'EV'))):
         page.choose_category(category)
         for box, unit in zip(('From', 'To'), units):
             page.click(f'#conv{box}Trigger')
@@ -300,13 +301,41 @@ def check_marks(scenario, desktop, background):
         wait_for(lambda: page.converter_rows()[0] == f'1000 {units[0]}', 5.0, 0.05)
         kept_capture(desktop, background, f'converted-{category}.png')
         shown = page.converter_rows()[1]
-        row = f'#{page.CONVERTER_ROWS[1]}'
-        number = driver.script(TEXT_LINES, row, 0, shown.rindex(' '))
-        unit = driver.script(TEXT_LINES, row, shown.rindex(' ') + 1, len(shown))
-        scenario.check(f'"{shown}" breaks before its unit, never inside it',
-                       shown.endswith(' ' + units[1]) and unit['lines'] == 1 and
-                       (number['lines'] == 1 or not number_fits), (number, unit))
+        amount, unit_part = page.converter_parts(1)
+        number = driver.script(TEXT_LINES, amount, 0, shown.rindex(' '))
+        unit = driver.script(TEXT_LINES, unit_part, 0, len(units[1]))
+        row = rect_of(driver, f'#{page.CONVERTER_ROWS[1]}')
+        scenario.check(f'"{shown}" breaks before its unit, never inside the number or the unit',
+                       shown.endswith(' ' + units[1]) and unit['lines'] == 1 and number['lines'] == 1 and
+                       row['left'] <= number['left'] and number['right'] <= row['right'], (number, unit, row))
     keys(desktop, 'Escape')
+
+
+# ---- 5b. Names as the keys show them ---------------------------------------------------------------------
+
+def check_shown_names(scenario, desktop, background):
+    driver, page = desktop.driver, Page(desktop)
+    go_to(desktop, 'scientific', True)
+    keys(desktop, 'Escape')
+    # sin⁻¹ of 0.5 in degrees with real clicks, then 2^3 from the keyboard.
+    for key in ('angleUnitKey', 'secondKey'):
+        click_element(desktop, page.by_id(key))
+    keys(desktop, '0', 'period', '5')
+    click_element(desktop, page.key('Math.sin(x)'))
+    for key in ('secondKey', 'angleUnitKey'):
+        click_element(desktop, page.by_id(key))
+    keys(desktop, 'Escape', '2', 'asciicircum', '3', 'Return')
+    expected = ['2^3 = 8', 'sin\u207b\u00b9(0.5)\u00b0 = 30']
+    wait_for(lambda: page.history()[:2] == expected, 5.0, 0.05)
+    entry = f'{page.HISTORY_ENTRY}:nth-child(2)'
+    driver.script('document.querySelector(arguments[0]).scrollIntoView({block: "nearest"})', entry)
+    _, look = kept_capture(desktop, background, 'shown-names-history.png')
+    inverse = driver.script(TEXT_LINES, entry, 3, 5)
+    drawn = ink(look, inverse)
+    scenario.check('the History names what the keys name, "⁻¹" and "°" drawn on the entry\'s one line',
+                   page.history()[:2] == expected and inverse['lines'] == 1 and drawn[0] > 0 and drawn[3] < 128,
+                   (page.history()[:2], inverse, drawn))
+    go_to(desktop, 'scientific', False)
 
 
 # ---- 6. Keyboard "=" and "^" ----------------------------------------------------------------------------
@@ -403,6 +432,7 @@ def main():
             ('runs of parentheses wrap', check_parentheses),
             ('the keypad\'s symbols', check_symbols),
             ('marks and labels inside their places', check_marks),
+            ('names as the keys show them', check_shown_names),
             ('keyboard "=" and "^"', check_equals_and_caret),
             ('graph bounds keyed negative or decimal', check_bounds),
         ], desktop, background)

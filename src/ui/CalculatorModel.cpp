@@ -144,6 +144,10 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         graph_.blurField();
         return;
     }
+    if (key.place && onGroupKey(key.key, *key.place)) {
+        graph_.blurField();
+        return;
+    }
     if (key.onGraph) {
         graph_.blurField();
         pending_.withheld = graphTakes(key.key);

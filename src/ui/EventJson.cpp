@@ -98,6 +98,19 @@ Result keyEvent(const Json& event, const Json& key) {
         if (press.focus || press.dropDown || press.onGraph)
             return "a key has one focus: a field, a drop-down or a control";
     }
+    // The group item holding the focus; a window box or the menu box is one as well.
+    if (const Json* group = member(event, "group"); group && !group->is_null()) {
+        if (!group->is_string() || longerThan(*group, kMaxWordBytes)) return "a key's \"group\" must be a group's name";
+        const auto named = focusGroupFromName(group->get<std::string>());
+        if (!named) return "unknown group \"" + group->get<std::string>() + "\"";
+        if (press.focus || press.onGraph) return "a key has one focus: a field or a group";
+        FocusPlace place{*named, std::nullopt};
+        if (const Json* index = member(event, "index"); index && !index->is_null()) {
+            if (!index->is_number_unsigned()) return "a key's \"index\" must be an item's place in its group";
+            place.index = index->get<std::size_t>();
+        }
+        press.place = place;
+    }
     return press;
 }
 

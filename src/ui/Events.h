@@ -47,10 +47,23 @@ enum class DropDown { MainMenu, Category, From, To };
 // close box, and the History panel's list of entries.
 enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
 
+// The groups of controls that Tab moves between and the arrow keys move within: the title bar's boxes,
+// Programming mode's controls row (character readouts and bases), its word-size and signed row, its rows
+// of every base, its bit cells, the keypad of the mode, the graph's view keys and the History panel's
+// footer. Each is one stop for Tab and remembers where in it the keyboard last was.
+enum class FocusGroup { TitleBar, ProgControls, ProgWord, ProgBases, ProgBits, Keypad, GraphView, HistoryFooter };
+
+// A place in a group: its item, counted among the group's shown items in the page's order.
+struct FocusPlace {
+    FocusGroup group = FocusGroup::Keypad;
+    std::optional<std::size_t> index;  // none: where the group last was
+};
+
 // key: the key read from the page's name for it. focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
 // drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
 // instead (the History list also while one of its entries holds it); onGraph: the graph itself holds it
-// (focus "graph"), and shift says whether Shift was held.
+// (focus "graph"), and shift says whether Shift was held. place: the group item holding the focus, also
+// while it is a window box or the menu box.
 struct KeyPress {
     Key key;
     std::optional<GraphField> focus;
@@ -58,6 +71,7 @@ struct KeyPress {
     std::optional<Control> control = std::nullopt;
     bool onGraph = false;
     bool shift = false;
+    std::optional<FocusPlace> place = std::nullopt;
 };
 
 // A graphing field took the keyboard focus, or (no field) the focus left the graphing fields; graph: the
@@ -146,6 +160,7 @@ struct Effects {
     bool withheld = false;                    // a key event: keep the key from the field and the host
     std::optional<std::string> clipboard;     // a text for the desktop's clipboard (a copy)
     std::optional<StoreRequest> store;        // given only when the history, memory or setting changed
+    std::optional<FocusGroup> focus;          // the group whose remembered item is to take the keyboard focus
 };
 
 }  // namespace vantrel

@@ -158,6 +158,7 @@ Json focusKeysJson(const FocusKeyLists& keys) {
             {"whenNoFieldFocus", keys.whenNoFieldFocus},
             {"whenDropDownFocus", keys.whenDropDownFocus},
             {"whenControlFocus", keys.whenControlFocus},
+            {"whenGroupFocus", keys.whenGroupFocus},
             {"whenGraphFocus", keys.whenGraphFocus}};
 }
 
@@ -195,6 +196,7 @@ Json effectsJson(const Effects& effects) {
         {"ratesRequest", effects.ratesRequest ? Json(*effects.ratesRequest) : Json(nullptr)},
         {"clipboard", effects.clipboard ? Json(*effects.clipboard) : Json(nullptr)},
         {"store", std::move(store)},
+        {"focus", effects.focus ? Json(std::string(focusGroupName(*effects.focus))) : Json(nullptr)},
     };
 }
 
@@ -221,6 +223,9 @@ Json members(const CalculatorModel& model, const Effects* effects) {
         {"keepHistory", model.keepHistory()},
         {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
     };
+    Json focusGroups = Json::object();
+    for (const auto& [group, place] : model.focusPlaces()) focusGroups[std::string(focusGroupName(group))] = place;
+    json["focusGroups"] = std::move(focusGroups);
     if (effects) {
         json["effects"] = effectsJson(*effects);
         json["withheld"] = effects->withheld;

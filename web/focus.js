@@ -22,10 +22,15 @@ export function focusPlaceOf(element) {
 }
 
 // One Tab stop per group; an item that holds the focus while the model has moved the stop on hands the
-// focus over to it.
-export function applyFocusGroups(changedPlaces) {
+// focus over to it. So does an item that lost the focus by this update (a letter key greyed by F6): the
+// focus stays in its group rather than falling out of the window. focusedBefore: the focus before the
+// update was drawn.
+export function applyFocusGroups(changedPlaces, focusedBefore) {
   if (changedPlaces) places = changedPlaces;
-  const active = document.activeElement;
+  let active = document.activeElement;
+  if ((active === null || active === document.body) && focusedBefore && focusedBefore !== document.body) {
+    active = focusedBefore;
+  }
   for (const group of Object.keys(FOCUS_GROUPS)) {
     const items = shownItems(group);
     const stop = group in places ? items[places[group]] ?? null : null;
@@ -33,7 +38,8 @@ export function applyFocusGroups(changedPlaces) {
       const tabIndex = item === stop ? 0 : -1;
       if (item.tabIndex !== tabIndex || !item.hasAttribute('tabindex')) item.tabIndex = tabIndex;
     }
-    if (stop && active !== stop && items.includes(active)) stop.focus();
+    const wasHere = items.includes(active) || (active === focusedBefore && active.matches(FOCUS_GROUPS[group]));
+    if (stop && active !== stop && wasHere) stop.focus();
   }
 }
 

@@ -277,6 +277,7 @@ function drawHistoryHighlight() {
 
 export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
+  const focusedBefore = document.activeElement;
   if ('calcWindowClass' in changed) byId(CALC_WINDOW).className = changed.calcWindowClass;
   if ('display' in changed) setText(byId(DISPLAY), changed.display);
   if ('mode' in changed) {
@@ -310,7 +311,7 @@ export function render(update, fieldIsBeingEdited) {
   if ('historyHighlight' in changed) historyHighlight = changed.historyHighlight;
   if ('historyHighlight' in changed || update.historyEdit) drawHistoryHighlight();
   // Last, once every element the groups hold is drawn and shown.
-  applyFocusGroups(changed.focusGroups);
+  applyFocusGroups(changed.focusGroups, focusedBefore);
   if (update.effects.focus) focusGroup(update.effects.focus);
   // The model's diagnostics belong in this page's console, and nowhere else.
   for (const line of update.effects.console) console.error(line);

@@ -19,6 +19,14 @@ class CalculatorPage:
     CATEGORY_TRIGGER = 'convCategoryTrigger'
     CATEGORY_MENU = 'convCategoryMenu'
     BIT_READOUT = 'binaryDisplay'
+    CHAR_READOUT = 'charDisplay'
+    GRAPH_TRACE = 'graphTrace'
+    CLOSE_BOX_ID = 'closeBox'
+    MINIMIZE_BOX_ID = 'minimizeBox'
+    MENU_BOX_ID = 'menuToggle'
+    HISTORY_CLOSE_ID = 'historyCloseBox'
+    FROM_TRIGGER = 'convFromTrigger'
+    TO_TRIGGER = 'convToTrigger'
 
     # Selectors.
     KEYPADS = {'standard': '.keys-standard', 'convert': '.keys-convert', 'programmer': '.keys-programmer',
@@ -48,6 +56,11 @@ class CalculatorPage:
     FROM_BOX = '#convFromBox'
     FROM_MENU_ITEMS = '#convFromMenu .select-item'
     INOUT_DIVIDER = '.inout-divider'
+    BIT_CELL = f'#{BIT_READOUT} .bin-bit-container'
+    BASE_ROW = '#progBases .base-row'
+    PROG_CONTROL = '.prog-control'
+    VIEW_KEY = '.graph-view-keys .view-key'
+    FOOTER_KEY = '.history-footer .key'
 
     def __init__(self, desktop):
         self.driver = desktop.driver
@@ -212,6 +225,22 @@ class CalculatorPage:
 
     def focused_tag(self):
         return self.driver.script('return document.activeElement.tagName')
+
+    def focused(self):
+        """The element holding the keyboard focus, by its id or else its spoken name."""
+        return self.driver.script('const e = document.activeElement;'
+                                  'return e === document.body ? null : (e.id || e.getAttribute("aria-label"));')
+
+    def focused_is(self, selector):
+        return self.driver.script('return document.activeElement.matches(arguments[0])', selector)
+
+    def pressed(self, element_id):
+        """Whether a Programming mode control is on (its aria-pressed)."""
+        return self.driver.script('return document.getElementById(arguments[0]).getAttribute("aria-pressed")'
+                                  ' === "true"', element_id)
+
+    def field_text(self, element_id):
+        return self.driver.script('return document.getElementById(arguments[0]).value', element_id)
 
     def focus_mark(self):
         """[name, whether its focus mark shows, outline style, colour and width] of the focused element."""

@@ -21,16 +21,15 @@ export function focusPlaceOf(element) {
   return null;
 }
 
-// One Tab stop per group; an item that holds the focus while the model has moved the stop on hands the
-// focus over to it. So does an item that lost the focus by this update (a letter key greyed by F6): the
-// focus stays in its group rather than falling out of the window. focusedBefore: the focus before the
-// update was drawn.
+// One Tab stop per group. When the model moves a group's stop (the arrow keys) while the focus is in that
+// group, the focus goes along; so it does when the item holding it was just greyed (a letter key after F6),
+// rather than falling out of the window. A focus put on an item in any other way (a screen reader, a menu
+// closing onto its box) stays where it was put. focusedBefore: the focus before the update was drawn.
 export function applyFocusGroups(changedPlaces, focusedBefore) {
+  const before = places;
   if (changedPlaces) places = changedPlaces;
-  let active = document.activeElement;
-  if ((active === null || active === document.body) && focusedBefore && focusedBefore !== document.body) {
-    active = focusedBefore;
-  }
+  const active = document.activeElement;
+  const lost = (active === null || active === document.body) && focusedBefore && focusedBefore !== document.body;
   for (const group of Object.keys(FOCUS_GROUPS)) {
     const items = shownItems(group);
     const stop = group in places ? items[places[group]] ?? null : null;
@@ -38,8 +37,10 @@ export function applyFocusGroups(changedPlaces, focusedBefore) {
       const tabIndex = item === stop ? 0 : -1;
       if (item.tabIndex !== tabIndex || !item.hasAttribute('tabindex')) item.tabIndex = tabIndex;
     }
-    const wasHere = items.includes(active) || (active === focusedBefore && active.matches(FOCUS_GROUPS[group]));
-    if (stop && active !== stop && wasHere) stop.focus();
+    if (!stop || active === stop) continue;
+    const moved = before[group] !== places[group] && items.includes(active);
+    const greyedHere = lost && focusedBefore.matches(FOCUS_GROUPS[group]);
+    if (moved || greyedHere) stop.focus();
   }
 }
 

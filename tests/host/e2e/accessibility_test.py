@@ -211,9 +211,11 @@ def menu_from_keyboard(scenario, reader):
         (states(menu), reader.focused()))
     scenario.check('and clears nothing', reader.text(reader.display) == '42', reader.text(reader.display))
     keys('Return', 'Down', 'Return')
-    scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is back on the box',
+    # A choice hands the keys back to the calculator, so that the next Enter calculates.
+    scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is on the keypad',
                    wait_for(lambda: reader.find('Square root', 'push button') is not None and
-                            reader.focused() == ('Menu', 'push button'), 10.0), reader.focused())
+                            reader.focused() == ('Open parenthesis', 'push button'), 10.0), reader.focused())
+    scenario.check('the screen reader puts the focus back on the menu box', reader.focus_on(menu), reader.focused())
     keys('space')
     scenario.check('Space expands it again, with Scientific now checked', wait_for(
         lambda: reader.focused() == ('Scientific', 'radio menu item') and

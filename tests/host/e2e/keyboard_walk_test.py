@@ -225,7 +225,8 @@ def walk_graphing(scenario, desktop):
                    page.focused())
     keys(desktop, 'ctrl+a', 'BackSpace')
     type_text(desktop, 'x*2')
-    scenario.check('and it takes typed text', page.field_text(page.GRAPH_FIELDS['eqRight']) == 'x*2',
+    scenario.check('and it takes typed text',
+                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['eqRight']) == 'x*2', 3.0, 0.05),
                    page.field_text(page.GRAPH_FIELDS['eqRight']))
     keys(desktop, 'shift+Tab', 'shift+Tab')
     scenario.check('then the view keys', focus_reaches(desktop, 'Zoom in'), page.focused())

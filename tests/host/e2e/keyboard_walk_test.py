@@ -159,14 +159,25 @@ def walk_programming(scenario, desktop):
     keys(desktop, 'shift+Tab')
     scenario.check('Shift+Tab from the keypad reaches the bit cells', focus_on(desktop, Page.BIT_CELL),
                    page.focused())
-    keys(desktop, 'End', 'Down', 'space')
-    scenario.check('End, Down and Space toggle bit 0', display_is(desktop, '4'), page.display())
+    keys(desktop, 'End', 'Down')
+    focused_cell = f'{Page.BIT_CELL}[data-value="0"]'
+    scenario.check('End and Down reach bit 0', focus_on(desktop, focused_cell), page.focused())
+    row, cell = ring_pixels(desktop, focused_cell)
+    scenario.check('the focused bit cell is drawn inverted', row[6] == BLACK and row[6 + int(cell['width']) - 1] == BLACK,
+                   row)
+    keys(desktop, 'space')
+    scenario.check('Space toggles it', display_is(desktop, '4'), page.display())
     keys(desktop, 'shift+Tab')
     scenario.check('then the rows of every base', focus_on(desktop, Page.BASE_ROW), page.focused())
     keys(desktop, 'Down', 'Down', 'Down', 'Return')
     scenario.check('Down to BIN and Enter choose base 2', display_is(desktop, '100'), page.display())
     keys(desktop, 'shift+Tab')
     scenario.check('then the word sizes', focus_reaches(desktop, 'btnWord64'), page.focused())
+    row, _ = ring_pixels(desktop, '#btnWord64')
+    # Around the lit (black) control on the white screen: 1 white pixel, the 2-pixel black ring, white.
+    scenario.check('a focused control shows a black ring of 2 pixels around it, set off by white',
+                   row[6 - 1] == WHITE and row[6 - 3:6 - 1] == [BLACK, BLACK] and row[6 - 5:6 - 3] == [WHITE, WHITE],
+                   row)
     keys(desktop, 'Right', 'Right', 'Right', 'space')
     scenario.check('Right to 8 and Space choose an 8-bit word', wait_for(lambda: page.pressed('btnWord8'), 3.0),
                    page.focused())

@@ -3,7 +3,7 @@
 // updates that come back. All behaviour lives in the host's interface model.
 import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
-import {focusPlaceOf} from './focus.js';
+import {focusPlaceOf, placeOffStop} from './focus.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
@@ -178,7 +178,12 @@ document.addEventListener('keydown', (event) => {
 });
 
 document.addEventListener('focusin', (event) => {
-  if (GRAPH_FIELD_IDS.has(event.target.id)) send({focus: event.target.id});
+  if (GRAPH_FIELD_IDS.has(event.target.id)) {
+    send({focus: event.target.id});
+    return;
+  }
+  const place = placeOffStop(event.target);
+  if (place) send({focus: place});
 });
 
 document.addEventListener('focusout', (event) => {

@@ -44,6 +44,13 @@ export function applyFocusGroups(changedPlaces, focusedBefore) {
   }
 }
 
+// The group item an element is, when it is not its group's stop: the focus reached it some other way than
+// the keyboard's moves, and the model is told so.
+export function placeOffStop(element) {
+  const place = focusPlaceOf(element);
+  return place && places[place.group] !== place.index ? place : null;
+}
+
 // The model hands the keys to a group (after a menu choice: back to the keypad).
 export function focusGroup(group) {
   const stop = shownItems(group)[places[group]];

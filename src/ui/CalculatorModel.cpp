@@ -63,6 +63,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
                    [this](const FieldFocus& e) {
+                       if (e.place) reachGroupItem(*e.place);
                        if (e.field && !e.graph)
                            graph_.focusField(*e.field);
                        else

@@ -87,6 +87,8 @@ class CalculatorModel {
     // A key on an item of a group: the arrows, Home and End move through it, Enter and Space press
     // Programming mode's controls; true when the group took the key (CalculatorModelFocus.cpp).
     bool onGroupKey(Key key, const FocusPlace& place);
+    // The focus reached a group's item without the keyboard's moves: that item becomes the group's stop.
+    void reachGroupItem(const FocusPlace& place);
     std::size_t groupPlace(FocusGroup group) const;
     std::size_t& rememberedPlace(FocusGroup group);
     // A click on an entry while the keyboard moves through the list takes the highlight along.

@@ -146,6 +146,12 @@ std::vector<std::pair<FocusGroup, std::size_t>> CalculatorModel::focusPlaces() c
     return places;
 }
 
+void CalculatorModel::reachGroupItem(const FocusPlace& place) {
+    if (!groupShown(place.group) || !place.index) return;
+    const GroupShape shape = groupShape(place.group);
+    if (*place.index < shape.count() && shape.usable[*place.index]) rememberedPlace(place.group) = *place.index;
+}
+
 bool CalculatorModel::onGroupKey(Key key, const FocusPlace& place) {
     if (!groupShown(place.group)) return false;
     const GroupShape shape = groupShape(place.group);

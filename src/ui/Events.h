@@ -75,10 +75,12 @@ struct KeyPress {
 };
 
 // A graphing field took the keyboard focus, or (no field) the focus left the graphing fields; graph: the
-// graph itself took it.
+// graph itself took it. place: an item of a group took it other than by the keyboard's own moves (a
+// screen reader put it there, a menu closed onto its box); that item becomes the group's Tab stop.
 struct FieldFocus {
     std::optional<GraphField> field;
     bool graph = false;
+    std::optional<FocusPlace> place = std::nullopt;
 };
 
 // The pointer over the graph, in the page's pixels of the drawn graph (x, y from its top left; width and

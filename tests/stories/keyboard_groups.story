@@ -20,6 +20,11 @@
 > {"key": "Enter", "dropDown": "menu"}
 = {"mode": "programmer", "effects": {"focus": "keypad"}, "focusGroups": {"titleBar": 1, "progControls": 0, "progWord": 0, "progBases": 0, "progBits": 0, "keypad": 0}}
 
+# The focus put on an item some other way (a screen reader, a menu closing onto its box) makes it the
+# group's stop.
+> {"focus": {"group": "titleBar", "index": 2}}
+= {"focusGroups": {"titleBar": 2}}
+
 # Enter and Space press Programming mode's controls, base rows and bit cells.
 > {"key": " ", "group": "progControls", "index": 6}
 = {"prog": {"base": 16, "hexDisabled": false}, "withheld": true}

@@ -3,6 +3,7 @@
 // updates that come back. All behaviour lives in the host's interface model.
 import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
+import {focusPlaceOf, placeOffStop} from './focus.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
@@ -50,10 +51,11 @@ const focusedControl = () => {
 };
 
 // Whether one of the model's key tables lists the key for where the focus is.
-const listedFor = (table, key, field, dropDown, control, onGraph) =>
+const listedFor = (table, key, field, dropDown, control, onGraph, place) =>
   table.always.includes(key) || (field === null && table.whenNoFieldFocus.includes(key)) ||
       (dropDown !== null && table.whenDropDownFocus.includes(key)) ||
       (control !== null && (table.whenControlFocus[control] ?? []).includes(key)) ||
+      (place !== null && (table.whenGroupFocus[place.group] ?? []).includes(key)) ||
       (onGraph && table.whenGraphFocus.includes(key));
 const graphFocused = () => document.activeElement?.id === GRAPH_CANVAS;
 
@@ -164,17 +166,24 @@ document.addEventListener('keydown', (event) => {
   const dropDown = field === null ? focusedDropDown() : null;
   const control = field === null && dropDown === null ? focusedControl() : null;
   const onGraph = field === null && dropDown === null && control === null && graphFocused();
-  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph)) return;
-  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph)) event.preventDefault();
+  // A window box or the menu box is a group item as well.
+  const place = field === null && !onGraph ? focusPlaceOf(document.activeElement) : null;
+  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph, place)) return;
+  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph, place)) event.preventDefault();
   if (field !== null) send({key, focus: field});
   else if (onGraph) send({key, focus: GRAPH_FOCUS, shift: event.shiftKey});
-  else if (dropDown !== null) send({key, dropDown});
-  else if (control !== null) send({key, control});
-  else send({key});
+  else if (dropDown !== null) send({key, dropDown, ...place});
+  else if (control !== null) send({key, control, ...place});
+  else send({key, ...place});
 });
 
 document.addEventListener('focusin', (event) => {
-  if (GRAPH_FIELD_IDS.has(event.target.id)) send({focus: event.target.id});
+  if (GRAPH_FIELD_IDS.has(event.target.id)) {
+    send({focus: event.target.id});
+    return;
+  }
+  const place = placeOffStop(event.target);
+  if (place) send({focus: place});
 });
 
 document.addEventListener('focusout', (event) => {

@@ -20,6 +20,20 @@ export const CONTROLS = {close: 'closeBox', minimize: 'minimizeBox', closeHistor
 export const controlNameOf = (element) =>
   Object.keys(CONTROLS).find((name) => element.closest(`#${CONTROLS[name]}`) !== null) ?? null;
 
+// The keyboard's groups, by the names the model gives them: the selector of each group's items. Tab stops
+// once in each group, at the item the model names; the arrow keys move within it. A group's items are
+// counted among those shown, in the page's order.
+export const FOCUS_GROUPS = {
+  titleBar: '#closeBox, #minimizeBox, #menuToggle',
+  progControls: '#progControlsRow .prog-control',
+  progWord: '#progWordRow .prog-control',
+  progBases: '#progBases .base-row',
+  progBits: '#binaryDisplay .bin-bit-container',
+  keypad: '.keypad > .key',
+  graphView: '.graph-view-keys > .view-key',
+  historyFooter: '.history-footer > .key',
+};
+
 // Programming mode's controls that can carry the active mark (the snapshot lists the marked ones).
 export const PROG_CONTROLS = ['btnCharAscii', 'btnCharUnicode', 'btnToggleBin', 'btnBase2', 'btnBase8',
                               'btnBase10', 'btnBase16', 'btnSigned'];

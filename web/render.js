@@ -10,6 +10,7 @@ import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_W
         MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, RATES_REFRESH, SECOND_KEY,
         SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS, WORD_BUTTONS}
     from './names.js';
+import {applyFocusGroups, focusGroup} from './focus.js';
 
 const byId = (id) => document.getElementById(id);
 // Each row of the bit readout is labelled at its first digit, at the first digit of its fifth group
@@ -312,6 +313,7 @@ function drawHistoryHighlight() {
 
 export function render(update, fieldIsBeingEdited) {
   const changed = update.changed;
+  const focusedBefore = document.activeElement;
   if ('calcWindowClass' in changed) byId(CALC_WINDOW).className = changed.calcWindowClass;
   if ('display' in changed) setText(byId(DISPLAY), changed.display);
   if ('mode' in changed) {
@@ -344,6 +346,9 @@ export function render(update, fieldIsBeingEdited) {
   if ('historySelected' in update) drawHistorySelection(update.historySelected);
   if ('historyHighlight' in changed) historyHighlight = changed.historyHighlight;
   if ('historyHighlight' in changed || update.historyEdit) drawHistoryHighlight();
+  // Last, once every element the groups hold is drawn and shown.
+  applyFocusGroups(changed.focusGroups, focusedBefore);
+  if (update.effects.focus) focusGroup(update.effects.focus);
   // The model's diagnostics belong in this page's console, and nowhere else.
   for (const line of update.effects.console) console.error(line);
 }

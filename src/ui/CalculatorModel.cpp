@@ -67,6 +67,7 @@ Effects CalculatorModel::handle(const Event& event) {
                    },
                    [this](const KeyPress& e) { onKeyPress(e); },
                    [this](const FieldFocus& e) {
+                       if (e.place) reachGroupItem(*e.place);
                        if (e.field && !e.graph)
                            graph_.focusField(*e.field);
                        else
@@ -148,6 +149,10 @@ void CalculatorModel::onKeyPress(const KeyPress& key) {
         return;
     }
     if (key.control && onControlKey(key.key, *key.control)) {
+        graph_.blurField();
+        return;
+    }
+    if (key.place && onGroupKey(key.key, *key.place)) {
         graph_.blurField();
         return;
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <utility>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +18,7 @@
 #include "engines/modes/state.h"
 #include "ui/DropDownKeys.h"
 #include "ui/Events.h"
+#include "ui/FocusGroups.h"
 #include "ui/WindowSize.h"
 
 namespace vantrel {
@@ -58,6 +61,12 @@ class CalculatorModel {
     std::optional<std::size_t> historyHighlight() const;
     bool keepHistory() const { return keepHistory_; }
     std::optional<WindowSize> windowSize() const { return windowSize_; }
+    // The keyboard's groups the window shows, each with its one Tab stop: the item the keyboard last
+    // reached there, or the usable one nearest to it (CalculatorModelFocus.cpp).
+    std::vector<std::pair<FocusGroup, std::size_t>> focusPlaces() const;
+    bool groupShown(FocusGroup group) const;
+    // How a group's items lie in the current mode, as the page lays them out.
+    GroupShape groupShape(FocusGroup group) const;
     // The letter keys refuse clicks outside base 16: such a click does nothing at all.
     bool isDisabledKey(const Action& action) const;
 
@@ -79,6 +88,13 @@ class CalculatorModel {
     // took it (CalculatorModelControls.cpp).
     bool onControlKey(Key key, Control control);
     bool onHistoryListKey(Key key);
+    // A key on an item of a group: the arrows, Home and End move through it, Enter and Space press
+    // Programming mode's controls; true when the group took the key (CalculatorModelFocus.cpp).
+    bool onGroupKey(Key key, const FocusPlace& place);
+    // The focus reached a group's item without the keyboard's moves: that item becomes the group's stop.
+    void reachGroupItem(const FocusPlace& place);
+    std::size_t groupPlace(FocusGroup group) const;
+    std::size_t& rememberedPlace(FocusGroup group);
     // A click on an entry while the keyboard moves through the list takes the highlight along.
     void moveHistoryHighlightTo(std::size_t index);
     void onRatesOutcome(const RatesOutcome& outcome);
@@ -124,6 +140,9 @@ class CalculatorModel {
     // The id of the History entry the keyboard has reached: it stays on that entry as others come and go.
     std::optional<std::uint64_t> historyHighlight_;
     std::optional<WindowSize> windowSize_;
+    // Where the keyboard last was in each group; the keypads each by their mode.
+    std::array<std::size_t, kFocusGroups.size()> groupPlaces_{};
+    std::array<std::size_t, 5> keypadPlaces_{};
     Effects pending_;  // collects the effects of the event being handled
     bool started_ = false;
     bool keepHistory_ = false;

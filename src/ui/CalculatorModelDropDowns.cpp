@@ -73,7 +73,9 @@ void CalculatorModel::stepMainMenu(const DropDownStep& step) {
             break;
         case Kind::Choose:
             // As a click on the item: a mode, History or Keep History, each of which closes the menu.
+            // The keys then go back to the calculator, so that the next Enter calculates.
             onActionClick(ActionClick{mainMenuItems()[step.index], false});
+            pending_.focus = FocusGroup::Keypad;
             break;
         case Kind::Close:
         case Kind::Leave:

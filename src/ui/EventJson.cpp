@@ -72,6 +72,20 @@ std::optional<std::string> readField(const Json& value, std::optional<GraphField
     return std::nullopt;
 }
 
+// A group's item, {"group": name, "index": place}; gives the reason when it is not one.
+std::variant<FocusPlace, std::string> readPlace(const Json& value) {
+    const Json* group = member(value, "group");
+    if (!group || !group->is_string() || longerThan(*group, kMaxWordBytes)) return std::string("a group item needs a \"group\" name");
+    const auto named = focusGroupFromName(group->get<std::string>());
+    if (!named) return "unknown group \"" + group->get<std::string>() + "\"";
+    FocusPlace place{*named, std::nullopt};
+    if (const Json* index = member(value, "index"); index && !index->is_null()) {
+        if (!index->is_number_unsigned()) return std::string("a group item's \"index\" must be its place in the group");
+        place.index = index->get<std::size_t>();
+    }
+    return place;
+}
+
 Result keyEvent(const Json& event, const Json& key) {
     if (!key.is_string() || key.get<std::string>().empty()) return "\"key\" must be a non-empty text";
     if (longerThan(key, kMaxWordBytes)) return "\"key\" is too long";
@@ -99,11 +113,24 @@ Result keyEvent(const Json& event, const Json& key) {
         if (press.focus || press.dropDown || press.onGraph)
             return "a key has one focus: a field, a drop-down or a control";
     }
+    // The group item holding the focus; a window box or the menu box is one as well.
+    if (const Json* group = member(event, "group"); group && !group->is_null()) {
+        if (press.focus || press.onGraph) return "a key has one focus: a field or a group";
+        auto place = readPlace(event);
+        if (auto* refusal = std::get_if<std::string>(&place)) return std::move(*refusal);
+        press.place = std::get<FocusPlace>(place);
+    }
     return press;
 }
 
 Result focusEvent(const Json& focus) {
     FieldFocus result;
+    if (focus.is_object()) {
+        auto place = readPlace(focus);
+        if (auto* refusal = std::get_if<std::string>(&place)) return std::move(*refusal);
+        result.place = std::get<FocusPlace>(place);
+        return result;
+    }
     if (isGraphFocus(focus)) {
         result.graph = true;
         return result;

@@ -48,10 +48,23 @@ enum class DropDown { MainMenu, Category, From, To };
 // close box, and the History panel's list of entries.
 enum class Control { CloseBox, MinimizeBox, HistoryCloseBox, HistoryList };
 
+// The groups of controls that Tab moves between and the arrow keys move within: the title bar's boxes,
+// Programming mode's controls row (character readouts and bases), its word-size and signed row, its rows
+// of every base, its bit cells, the keypad of the mode, the graph's view keys and the History panel's
+// footer. Each is one stop for Tab and remembers where in it the keyboard last was.
+enum class FocusGroup { TitleBar, ProgControls, ProgWord, ProgBases, ProgBits, Keypad, GraphView, HistoryFooter };
+
+// A place in a group: its item, counted among the group's shown items in the page's order.
+struct FocusPlace {
+    FocusGroup group = FocusGroup::Keypad;
+    std::optional<std::size_t> index;  // none: where the group last was
+};
+
 // key: the key read from the page's name for it. focus: the graphing field holding the keyboard focus when the key was pressed; dropDown: the
 // drop-down holding it instead (its box, or an item of its open menu); control: the control holding it
 // instead (the History list also while one of its entries holds it); onGraph: the graph itself holds it
-// (focus "graph"), and shift says whether Shift was held.
+// (focus "graph"), and shift says whether Shift was held. place: the group item holding the focus, also
+// while it is a window box or the menu box.
 struct KeyPress {
     Key key;
     std::optional<GraphField> focus;
@@ -59,13 +72,16 @@ struct KeyPress {
     std::optional<Control> control = std::nullopt;
     bool onGraph = false;
     bool shift = false;
+    std::optional<FocusPlace> place = std::nullopt;
 };
 
 // A graphing field took the keyboard focus, or (no field) the focus left the graphing fields; graph: the
-// graph itself took it.
+// graph itself took it. place: an item of a group took it other than by the keyboard's own moves (a
+// screen reader put it there, a menu closed onto its box); that item becomes the group's Tab stop.
 struct FieldFocus {
     std::optional<GraphField> field;
     bool graph = false;
+    std::optional<FocusPlace> place = std::nullopt;
 };
 
 // The pointer over the graph, in the page's pixels of the drawn graph (x, y from its top left; width and
@@ -158,6 +174,7 @@ struct Effects {
     // Fresh currency rates to keep for later runs, whether or not "Keep History" is on: rates are no
     // personal data, and a later run without a network still converts with them.
     std::optional<KeptRates> keepRates;
+    std::optional<FocusGroup> focus;          // the group whose remembered item is to take the keyboard focus
 };
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 
 #include "ui/DropDownKeys.h"
 #include "ui/Events.h"
+#include "ui/FocusGroups.h"
 #include "ui/GraphKeys.h"
 #include "ui/HistoryListKeys.h"
 #include "ui/Keyboard.h"
@@ -35,6 +36,13 @@ bool historyListTakes(Key key) {
     const HistoryListState states[] = {{std::nullopt, std::nullopt, 0}, {std::nullopt, 1, 3}, {1, 1, 3}};
     return std::any_of(std::begin(states), std::end(states),
                        [key](const HistoryListState& state) { return historyListKey(key, state).has_value(); });
+}
+
+// Whether an item of the group takes the key: the moving keys in every group, Enter and Space where they
+// press the item.
+bool groupTakes(FocusGroup group, Key key) {
+    const GroupShape square{2, std::vector<bool>(4, true)};
+    return movedInGroup(key, square, 0).has_value() || (pressesGroupItem(group) && pressesBox(key));
 }
 
 bool controlTakes(Control control, Key key) {
@@ -86,6 +94,11 @@ KeyTable makeKeyTable() {
             namedKeys([&](Key key) { return withheldThere(controlTakes(control, key), key); });
         read.whenControlFocus[name] =
             namedKeys([&](Key key) { return controlTakes(control, key) && !readAnyway(key); });
+    }
+    for (const FocusGroup group : kFocusGroups) {
+        const std::string name(focusGroupName(group));
+        withheld.whenGroupFocus[name] = namedKeys([&](Key key) { return withheldThere(groupTakes(group, key), key); });
+        read.whenGroupFocus[name] = namedKeys([&](Key key) { return groupTakes(group, key) && !readAnyway(key); });
     }
     // The graph keeps every key it takes from the page, which would scroll with the arrows and the page
     // keys; those are named, so the page is told to send them too.

@@ -20,13 +20,14 @@ bool withholdsTakenKey(Key key);
 
 // Keys by where the focus is, in the shape the page looks them up in: a key on a focus is listed in
 // `always`, in `whenNoFieldFocus` unless a graphing field has the focus, in `whenDropDownFocus` while a
-// drop-down has it, under the control's name while that control has it, or in `whenGraphFocus` while the
-// graph itself has it.
+// drop-down has it, under the control's name while that control has it, under the group's name while an
+// item of that group has it, or in `whenGraphFocus` while the graph itself has it.
 struct FocusKeyLists {
     std::vector<std::string> always;
     std::vector<std::string> whenNoFieldFocus;
     std::vector<std::string> whenDropDownFocus;
     std::map<std::string, std::vector<std::string>, std::less<>> whenControlFocus;
+    std::map<std::string, std::vector<std::string>, std::less<>> whenGroupFocus;
     std::vector<std::string> whenGraphFocus;
 };
 

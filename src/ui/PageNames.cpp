@@ -38,7 +38,30 @@ constexpr std::array<std::pair<Control, std::string_view>, 4> kControlNames{{
     {Control::HistoryList, "historyList"},
 }};
 
+constexpr std::array<std::pair<FocusGroup, std::string_view>, 8> kFocusGroupNames{{
+    {FocusGroup::TitleBar, "titleBar"},
+    {FocusGroup::ProgControls, "progControls"},
+    {FocusGroup::ProgWord, "progWord"},
+    {FocusGroup::ProgBases, "progBases"},
+    {FocusGroup::ProgBits, "progBits"},
+    {FocusGroup::Keypad, "keypad"},
+    {FocusGroup::GraphView, "graphView"},
+    {FocusGroup::HistoryFooter, "historyFooter"},
+}};
+
 }  // namespace
+
+std::string_view focusGroupName(FocusGroup group) {
+    for (const auto& [g, name] : kFocusGroupNames)
+        if (g == group) return name;
+    return "keypad";
+}
+
+std::optional<FocusGroup> focusGroupFromName(std::string_view name) {
+    for (const auto& [g, n] : kFocusGroupNames)
+        if (n == name) return g;
+    return std::nullopt;
+}
 
 std::string_view graphFieldId(GraphField field) {
     for (const auto& [f, id] : kFieldIds)

@@ -32,6 +32,10 @@ std::optional<DropDown> dropDownFromName(std::string_view name);
 std::string_view controlName(Control control);
 std::optional<Control> controlFromName(std::string_view name);
 
+// "titleBar", "progControls", "progWord", "progBases", "progBits", "keypad", "graphView", "historyFooter".
+std::string_view focusGroupName(FocusGroup group);
+std::optional<FocusGroup> focusGroupFromName(std::string_view name);
+
 // The ids of Programming mode's controls that carry the active mark, in their order on the controls
 // row: "btnCharAscii", "btnCharUnicode", "btnToggleBin", "btnBase8", "btnBase10", "btnBase16".
 std::vector<std::string_view> progActiveControlIds(const ProgView& view);

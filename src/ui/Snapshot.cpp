@@ -158,6 +158,7 @@ Json focusKeysJson(const FocusKeyLists& keys) {
             {"whenNoFieldFocus", keys.whenNoFieldFocus},
             {"whenDropDownFocus", keys.whenDropDownFocus},
             {"whenControlFocus", keys.whenControlFocus},
+            {"whenGroupFocus", keys.whenGroupFocus},
             {"whenGraphFocus", keys.whenGraphFocus}};
 }
 
@@ -200,6 +201,7 @@ Json effectsJson(const Effects& effects) {
                                                                                 : Json(nullptr)},
                                                {"codes", effects.keepRates->table.size()}}
                                         : Json(nullptr)},
+        {"focus", effects.focus ? Json(std::string(focusGroupName(*effects.focus))) : Json(nullptr)},
     };
 }
 
@@ -226,6 +228,9 @@ Json members(const CalculatorModel& model, const Effects* effects) {
         {"keepHistory", model.keepHistory()},
         {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
     };
+    Json focusGroups = Json::object();
+    for (const auto& [group, place] : model.focusPlaces()) focusGroups[std::string(focusGroupName(group))] = place;
+    json["focusGroups"] = std::move(focusGroups);
     if (effects) {
         json["effects"] = effectsJson(*effects);
         json["withheld"] = effects->withheld;

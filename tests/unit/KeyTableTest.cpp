@@ -62,6 +62,7 @@ struct Focus {
     std::optional<Control> control;
     bool onGraph = false;
     bool shift = false;  // held with the key
+    std::optional<FocusPlace> place = std::nullopt;
 };
 
 void click(CalculatorModel& model, std::string_view action, std::optional<std::string> value = std::nullopt) {
@@ -120,6 +121,17 @@ const Focus kFocuses[] = {
     {"the graph with Shift", graphAfter({}), {}, {}, {}, true, true},
     {"the traced graph", graphAfter({NamedKey::Right}), {}, {}, {}, true},
     {"the graph with a number typed", graphAfter({NamedKey::Right, Key::typing('5')}), {}, {}, {}, true},
+    {"a key of the keypad", [](CalculatorModel&) {}, {}, {}, {}, false, false, FocusPlace{FocusGroup::Keypad, std::nullopt}},
+    {"the close box in the title bar", [](CalculatorModel&) {}, {}, {}, Control::CloseBox, false, false,
+     FocusPlace{FocusGroup::TitleBar, 0}},
+    {"the menu box in the title bar", [](CalculatorModel&) {}, {}, DropDown::MainMenu, {}, false, false,
+     FocusPlace{FocusGroup::TitleBar, 2}},
+    {"a base key", [](CalculatorModel& m) { click(m, "setMode", "programmer"); }, {}, {}, {}, false, false,
+     FocusPlace{FocusGroup::ProgControls, std::nullopt}},
+    {"a bit cell", [](CalculatorModel& m) { click(m, "setMode", "programmer"); }, {}, {}, {}, false, false,
+     FocusPlace{FocusGroup::ProgBits, std::nullopt}},
+    {"a view key of the graph", [](CalculatorModel& m) { click(m, "setMode", "graphing"); }, {}, {}, {}, false,
+     false, FocusPlace{FocusGroup::GraphView, std::nullopt}},
 };
 
 // The page's lookup: is the key listed for this focus?
@@ -131,6 +143,10 @@ bool listedFor(const FocusKeyLists& table, Key key, const Focus& focus) {
     if (has(table.always) || (!focus.field && has(table.whenNoFieldFocus))) return true;
     if (focus.dropDown && has(table.whenDropDownFocus)) return true;
     if (focus.onGraph && has(table.whenGraphFocus)) return true;
+    if (focus.place) {
+        const auto group = table.whenGroupFocus.find(focusGroupName(focus.place->group));
+        if (group != table.whenGroupFocus.end() && has(group->second)) return true;
+    }
     if (!focus.control) return false;
     const auto control = table.whenControlFocus.find(controlName(*focus.control));
     return control != table.whenControlFocus.end() && has(control->second);
@@ -151,8 +167,8 @@ TEST(KeyTable, WithholdsWhatTheModelWithholds) {
             CalculatorModel model{"https://rates.test"};
             model.start();
             focus.prepare(model);
-            const Effects effects =
-                model.handle(KeyPress{key, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift});
+            const Effects effects = model.handle(
+                KeyPress{key, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift, focus.place});
             EXPECT_EQ(effects.withheld, listedFor(keyTable().withheld, key, focus))
                 << keyName(key) << " on " << focus.name;
         }
@@ -169,7 +185,7 @@ TEST(KeyTable, KeysThePageKeepsBackDoNothing) {
             focus.prepare(model);
             const auto before = snapshotJson(model, {});
             const Effects effects = model.handle(
-                KeyPress{named, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift});
+                KeyPress{named, focus.field, focus.dropDown, focus.control, focus.onGraph, focus.shift, focus.place});
             EXPECT_EQ(snapshotJson(model, effects), before) << keyName(named) << " on " << focus.name;
         }
     }

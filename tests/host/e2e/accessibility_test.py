@@ -66,15 +66,17 @@ def keyboard_focus(scenario, test_shell):
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
         focus = page.focus_mark
-        for name in ('Close', 'Minimize', 'Menu'):
-            desktop.xdotool('key', 'Tab')
-            scenario.check(f'Tab moves the keyboard focus along the title bar to the {name} box, its mark in white',
-                           wait_for(lambda: focus() == [name, True, 'dotted', 'rgb(255, 255, 255)', '2px'], 10.0),
+        # The title bar is one stop for Tab; the arrow keys move along its boxes.
+        for name, key in (('Close', 'Tab'), ('Minimize', 'Right'), ('Menu', 'Right')):
+            desktop.xdotool('key', key)
+            scenario.check(f'{key} moves the keyboard focus along the title bar to the {name} box, its mark in white',
+                           wait_for(lambda: focus() == [name, True, 'solid', 'rgb(255, 255, 255)', '2px'], 10.0),
                            focus())
         desktop.xdotool('key', 'Tab')
         scenario.check('the next Tab reaches the first key, and its mark shows',
-                       wait_for(lambda: focus()[:3] == ['Backspace', True, 'dotted'], 10.0), focus())
-        scenario.check('the mark is black and 2 pixels wide', focus()[3:] == ['rgb(0, 0, 0)', '2px'], focus())
+                       wait_for(lambda: focus()[:3] == ['Backspace', True, 'solid'], 10.0), focus())
+        scenario.check('the mark is black and at least 2 pixels wide',
+                       focus()[3] == 'rgb(0, 0, 0)' and float(focus()[4].rstrip('px')) >= 2, focus())
 
 
 def title_bar_boxes(scenario, test_shell):
@@ -83,7 +85,7 @@ def title_bar_boxes(scenario, test_shell):
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
         window = desktop.visible_windows('Vantrel Calc')
-        desktop.xdotool('key', 'Tab', 'Tab', '7')
+        desktop.xdotool('key', 'Tab', 'Right', '7')
         scenario.check('on the minimise box, other keys still reach the calculator',
                        wait_for(lambda: page.display() == '7', 10.0) and page.focus_mark()[0] == 'Minimize',
                        (page.display(), page.focus_mark()))
@@ -91,8 +93,8 @@ def title_bar_boxes(scenario, test_shell):
         scenario.check('Space on the minimise box minimises the window',
                        wait_for(lambda: not desktop.visible_windows('Vantrel Calc'), 10.0))
         desktop.xdotool('windowactivate', '--sync', window[0])
-        desktop.xdotool('key', 'shift+Tab')
-        scenario.check('shown again, Shift+Tab goes back to the close box',
+        desktop.xdotool('key', 'Left')
+        scenario.check('shown again, Left goes back to the close box',
                        wait_for(lambda: page.focus_mark()[0] == 'Close', 10.0), page.focus_mark())
         desktop.xdotool('key', 'Return')
         scenario.check('Enter on the close box closes the window and ends the program',
@@ -209,9 +211,11 @@ def menu_from_keyboard(scenario, reader):
         (states(menu), reader.focused()))
     scenario.check('and clears nothing', reader.text(reader.display) == '42', reader.text(reader.display))
     keys('Return', 'Down', 'Return')
-    scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is back on the box',
+    # A choice hands the keys back to the calculator, so that the next Enter calculates.
+    scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is on the keypad',
                    wait_for(lambda: reader.find('Square root', 'push button') is not None and
-                            reader.focused() == ('Menu', 'push button'), 10.0), reader.focused())
+                            reader.focused() == ('Open parenthesis', 'push button'), 10.0), reader.focused())
+    scenario.check('the screen reader puts the focus back on the menu box', reader.focus_on(menu), reader.focused())
     keys('space')
     scenario.check('Space expands it again, with Scientific now checked', wait_for(
         lambda: reader.focused() == ('Scientific', 'radio menu item') and

@@ -21,6 +21,13 @@ class CalculatorPage:
     TO_TRIGGER = 'convToTrigger'
     CATEGORY_MENU = 'convCategoryMenu'
     BIT_READOUT = 'binaryDisplay'
+    CHAR_READOUT = 'charDisplay'
+    GRAPH_TRACE = 'graphTrace'
+    CLOSE_BOX_ID = 'closeBox'
+    MINIMIZE_BOX_ID = 'minimizeBox'
+    MENU_BOX_ID = 'menuToggle'
+    HISTORY_CLOSE_ID = 'historyCloseBox'
+    FROM_TRIGGER = 'convFromTrigger'
 
     # Selectors.
     KEYPADS = {'standard': '.keys-standard', 'convert': '.keys-convert', 'programmer': '.keys-programmer',
@@ -56,6 +63,11 @@ class CalculatorPage:
     INOUT_DIVIDER = '.inout-divider'
     RATES_NOTE = 'ratesNote'
     RATES_REFRESH = '#ratesRefresh'
+    BIT_CELL = f'#{BIT_READOUT} .bin-bit-container'
+    BASE_ROW = '#progBases .base-row'
+    PROG_CONTROL = '.prog-control'
+    VIEW_KEY = '.graph-view-keys .view-key'
+    FOOTER_KEY = '.history-footer .key'
 
     def __init__(self, desktop):
         self.driver = desktop.driver
@@ -245,6 +257,22 @@ class CalculatorPage:
 
     def focused_tag(self):
         return self.driver.script('return document.activeElement.tagName')
+
+    def focused(self):
+        """The element holding the keyboard focus, by its id or else its spoken name."""
+        return self.driver.script('const e = document.activeElement;'
+                                  'return e === document.body ? null : (e.id || e.getAttribute("aria-label"));')
+
+    def focused_is(self, selector):
+        return self.driver.script('return document.activeElement.matches(arguments[0])', selector)
+
+    def pressed(self, element_id):
+        """Whether a Programming mode control is on (its aria-pressed)."""
+        return self.driver.script('return document.getElementById(arguments[0]).getAttribute("aria-pressed")'
+                                  ' === "true"', element_id)
+
+    def field_text(self, element_id):
+        return self.driver.script('return document.getElementById(arguments[0]).value', element_id)
 
     def focus_mark(self):
         """[name, whether its focus mark shows, outline style, colour and width] of the focused element."""

@@ -121,11 +121,11 @@ def check_space_bar(scenario, desktop, background):
     focused = page.focused_tag()
     scenario.check('a clicked key does not take the focus', focused != 'BUTTON', focused)
 
-    keys(desktop, 'Tab', 'Tab', 'Tab', 'Tab')  # the title bar's close, minimise and menu boxes, then the first key
+    keys(desktop, 'Tab', 'Tab')  # the title bar's one stop, then the keypad's
     mark = [page.focused_tag()] + page.focus_mark()[2:4]
     if mark[0] == 'BUTTON':
-        scenario.check('a key reached with Tab shows a dotted black focus mark',
-                       mark[1] == 'dotted' and mark[2] in ('rgb(0, 0, 0)', '#000000'), mark)
+        scenario.check('a key reached with Tab shows a solid black focus mark',
+                       mark[1] == 'solid' and mark[2] in ('rgb(0, 0, 0)', '#000000'), mark)
     keys(desktop, 'Escape')
 
 

@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The keyboard alone: a walk through every mode with real key presses through the X server (xdotool) and
+no pointer at all. Tab and Shift+Tab go from group to group, the arrow keys, Home and End move within one,
+Space and Enter use what the focus is on; every control of every mode is reached and used. The focus mark
+is read off the screen's pixels, with a compositing manager running.
+Each part of the walk is a named scenario; they run in order, each starting where the last one ended.
+Usage: keyboard_walk_test.py PATH/TO/vantrel-calc-testshell"""
+import os
+import sys
+
+from calculator_page import CalculatorPage as Page
+from harness import Desktop, run_scenarios, summary, wait_for
+from look import BLACK, WHITE, Look, stable_capture
+
+WINDOW_AT = (40, 4)
+
+
+def keys(desktop, *names):
+    desktop.xdotool('key', '--delay', 40, *names)
+    Page(desktop).settle()
+
+
+def type_text(desktop, text):
+    desktop.xdotool('type', '--delay', 40, '--', text)
+    Page(desktop).settle()
+
+
+def focus_reaches(desktop, wanted, seconds=3.0):
+    """Waits until the focus is on `wanted` (an id or spoken name); False if it never gets there."""
+    return wait_for(lambda: Page(desktop).focused() == wanted, seconds, 0.05)
+
+
+def focus_on(desktop, selector, seconds=3.0):
+    return wait_for(lambda: Page(desktop).focused_is(selector), seconds, 0.05)
+
+
+def tab_to(desktop, wanted, key='Tab', most=14):
+    """Presses Tab (or Shift+Tab) until the focus is on `wanted`; False if it is not reached."""
+    page = Page(desktop)
+    for _ in range(most):
+        if page.focused() == wanted:
+            return True
+        keys(desktop, key)
+    return page.focused() == wanted
+
+
+def display_is(desktop, text):
+    return wait_for(lambda: Page(desktop).display() == text, 3.0, 0.05)
+
+
+def choose_from_menu_by_keyboard(desktop, downs):
+    """From the title bar: the menu box, Enter, `downs` times Down from the current mode's item, Enter."""
+    keys(desktop, 'Right', 'Right', 'Right')  # the menu box is the title bar's last stop
+    keys(desktop, 'Return', *(['Down'] * downs), 'Return')
+
+
+def back_to_title_bar(desktop):
+    return tab_to(desktop, Page.MENU_BOX_ID, 'shift+Tab') or tab_to(desktop, Page.MINIMIZE_BOX_ID, 'shift+Tab') \
+        or tab_to(desktop, Page.CLOSE_BOX_ID, 'shift+Tab')
+
+
+# ---- Basic mode: the title bar and the keypad -------------------------------------------------------------
+
+def walk_basic(scenario, desktop):
+    page = Page(desktop)
+    keys(desktop, 'Escape')
+    scenario.check('Tab reaches the title bar\'s close box', tab_to(desktop, Page.CLOSE_BOX_ID), page.focused())
+    keys(desktop, 'Right')
+    scenario.check('Right moves on to the minimise box', focus_reaches(desktop, Page.MINIMIZE_BOX_ID), page.focused())
+    keys(desktop, 'Right')
+    scenario.check('and to the menu box', focus_reaches(desktop, Page.MENU_BOX_ID), page.focused())
+    keys(desktop, 'Left')
+    scenario.check('Left moves back', focus_reaches(desktop, Page.MINIMIZE_BOX_ID), page.focused())
+    keys(desktop, 'Tab')
+    scenario.check('the next Tab leaves the title bar for the keypad\'s first key',
+                   focus_reaches(desktop, 'Backspace'), page.focused())
+    keys(desktop, 'Down')
+    scenario.check('Down goes to the key below', focus_reaches(desktop, 'Seven'), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Right')
+    scenario.check('Right stops at the row\'s end', focus_reaches(desktop, 'Multiply'), page.focused())
+    keys(desktop, 'Home', 'space')
+    scenario.check('Home and Space press "7"', display_is(desktop, '7'), page.display())
+    type_text(desktop, '+2')
+    keys(desktop, 'Return')
+    scenario.check('typed keys and Enter calculate with a key focused', display_is(desktop, '9'), page.display())
+    scenario.check('the focus stays on the key', page.focused() == 'Seven', page.focused())
+    keys(desktop, 'shift+Tab')
+    scenario.check('Shift+Tab returns to where the title bar was left',
+                   focus_reaches(desktop, Page.MINIMIZE_BOX_ID), page.focused())
+
+
+# ---- The focus mark, on the real pixels -------------------------------------------------------------------
+
+def ring_pixels(desktop, selector):
+    """The grey values across the focused element's left edge at its middle height, from 6 pixels outside to
+    10 inside, and its rectangle."""
+    page = Page(desktop)
+    rect = page.rect(selector)
+    look = Look(stable_capture(desktop, desktop.driver.rect()), desktop.driver.rect(), None)
+    y = int(rect['top'] + rect['height'] / 2)
+    return [look.grey(int(rect['left']) + d, y) for d in range(-6, 10)], rect
+
+
+def walk_focus_mark(scenario, desktop):
+    page = Page(desktop)
+    keys(desktop, 'Tab')  # back on "7"
+    focus_reaches(desktop, 'Seven')
+    seven = page.key('7')
+    row, focused_rect = ring_pixels(desktop, seven)
+    # Outside: the checker; then the 2-pixel border, a white gap of 3, the 3-pixel ring, white again.
+    inside = row[6:]
+    scenario.check('a focused key shows a black ring of 3 pixels inside its white face',
+                   inside[0:2] == [BLACK, BLACK] and inside[2:5] == [WHITE] * 3 and inside[5:8] == [BLACK] * 3
+                   and inside[8] == WHITE, row)
+    keys(desktop, 'Right')
+    focus_reaches(desktop, 'Eight')
+    row, unfocused_rect = ring_pixels(desktop, seven)
+    scenario.check('without the focus the key has no ring and has not moved',
+                   row[6:][2:9] == [WHITE] * 7 and unfocused_rect == focused_rect, (row, unfocused_rect, focused_rect))
+    keys(desktop, 'Left', 'shift+Tab', 'Left')
+    focus_reaches(desktop, Page.CLOSE_BOX_ID)
+    row, _ = ring_pixels(desktop, f'#{Page.CLOSE_BOX_ID}')
+    # Outside the box's white border: 2 pixels of the black bar, 2 of white ring, then the bar again.
+    scenario.check('on the black title bar the ring is white, 2 pixels wide',
+                   row[6 - 4:6 - 2] == [WHITE, WHITE] and row[6 - 6:6 - 4] == [BLACK, BLACK]
+                   and row[6 - 2:6] == [BLACK, BLACK], row)
+
+
+# ---- Menu choices from the keyboard -------------------------------------------------------------------------
+
+def walk_menu_choice(scenario, desktop):
+    page = Page(desktop)
+    choose_from_menu_by_keyboard(desktop, 1)
+    scenario.check('Scientific chosen from the keyboard',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('scientific'), 5.0), page.shown_mode())
+    scenario.check('the keys go back to the keypad', focus_on(desktop, f'{Page.KEYPADS["standard"]} {Page.KEY}'),
+                   page.focused())
+    keys(desktop, 'Escape')
+    type_text(desktop, '12+3')
+    keys(desktop, 'Return')
+    scenario.check('so the next Enter calculates', display_is(desktop, '15'), page.display())
+    keys(desktop, 'Down', 'space')
+    scenario.check('the scientific keys are reached: Down and Space turn 2nd on',
+                   wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
+    keys(desktop, 'space')
+
+
+# ---- Programming mode: every control -------------------------------------------------------------------------
+
+def walk_programming(scenario, desktop):
+    page = Page(desktop)
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    choose_from_menu_by_keyboard(desktop, 1)
+    scenario.check('Programming chosen from the keyboard',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('programmer'), 5.0), page.shown_mode())
+    keys(desktop, 'Escape')
+    type_text(desktop, '5')
+    keys(desktop, 'shift+Tab')
+    scenario.check('Shift+Tab from the keypad reaches the bit cells', focus_on(desktop, Page.BIT_CELL),
+                   page.focused())
+    keys(desktop, 'End', 'Down')
+    focused_cell = f'{Page.BIT_CELL}[data-value="0"]'
+    scenario.check('End and Down reach bit 0', focus_on(desktop, focused_cell), page.focused())
+    row, cell = ring_pixels(desktop, focused_cell)
+    scenario.check('the focused bit cell is drawn inverted', row[6] == BLACK and row[6 + int(cell['width']) - 1] == BLACK,
+                   row)
+    keys(desktop, 'space')
+    scenario.check('Space toggles it', display_is(desktop, '4'), page.display())
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the rows of every base', focus_on(desktop, Page.BASE_ROW), page.focused())
+    keys(desktop, 'Down', 'Down', 'Down', 'Return')
+    scenario.check('Down to BIN and Enter choose base 2', display_is(desktop, '100'), page.display())
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the word sizes', focus_reaches(desktop, 'btnWord64'), page.focused())
+    row, _ = ring_pixels(desktop, '#btnWord64')
+    # Around the lit (black) control on the white screen: 1 white pixel, the 2-pixel black ring, white.
+    scenario.check('a focused control shows a black ring of 2 pixels around it, set off by white',
+                   row[6 - 1] == WHITE and row[6 - 3:6 - 1] == [BLACK, BLACK] and row[6 - 5:6 - 3] == [WHITE, WHITE],
+                   row)
+    keys(desktop, 'Right', 'Right', 'Right', 'space')
+    scenario.check('Right to 8 and Space choose an 8-bit word', wait_for(lambda: page.pressed('btnWord8'), 3.0),
+                   page.focused())
+    keys(desktop, 'Right', 'Return')
+    scenario.check('Signed is reached and turned on with Enter', wait_for(lambda: page.pressed('btnSigned'), 3.0),
+                   page.focused())
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the readout and base controls', focus_reaches(desktop, 'btnCharAscii'), page.focused())
+    keys(desktop, 'space')
+    scenario.check('Space turns ASCII on', wait_for(lambda: page.pressed('btnCharAscii'), 3.0), page.focused())
+    keys(desktop, 'Right', 'space')
+    scenario.check('and Unicode', wait_for(lambda: page.pressed('btnCharUnicode'), 3.0), page.focused())
+    keys(desktop, 'Right', 'space')
+    scenario.check('Binary hides the bit readout', wait_for(page.bit_readout_hidden, 3.0), page.focused())
+    keys(desktop, 'space')
+    scenario.check('and shows it again', wait_for(lambda: not page.bit_readout_hidden(), 3.0), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Right', 'space')
+    scenario.check('the base keys are reached: 16 by Right and Space', wait_for(lambda: page.pressed('btnBase16'), 3.0),
+                   page.focused())
+    keys(desktop, 'Left', 'Left', 'Return')
+    scenario.check('8 by Left and Enter', wait_for(lambda: page.pressed('btnBase8'), 3.0), page.focused())
+    keys(desktop, 'Right', 'space')
+    scenario.check('10 as well', wait_for(lambda: page.pressed('btnBase10'), 3.0), page.focused())
+    keys(desktop, 'F5')
+    scenario.check('F5 chooses base 16', wait_for(lambda: page.pressed('btnBase16'), 3.0), page.focused())
+    scenario.check('Tab goes on to the keypad past the other groups', tab_to(desktop, 'Backspace', most=5),
+                   page.focused())
+    keys(desktop, 'Right', 'Right', 'Right')
+    scenario.check('the letter keys take the focus in base 16', focus_reaches(desktop, 'D'), page.focused())
+    keys(desktop, 'Escape', 'space')
+    scenario.check('and Space presses one', display_is(desktop, 'D'), page.display())
+    keys(desktop, 'F6')
+    scenario.check('in base 10 the greyed letter key hands the focus on to AC', focus_reaches(desktop, 'Clear all'),
+                   page.focused())
+    keys(desktop, 'Left')
+    scenario.check('and the arrows pass over the greyed keys', focus_reaches(desktop, 'Close parenthesis'),
+                   page.focused())
+
+
+# ---- Graphing mode -------------------------------------------------------------------------------------------
+
+def walk_graphing(scenario, desktop):
+    page = Page(desktop)
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    choose_from_menu_by_keyboard(desktop, 1)
+    scenario.check('Graphing chosen from the keyboard',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('graphing'), 5.0), page.shown_mode())
+    scenario.check('the keys go back to the graphing keypad', focus_reaches(desktop, 'X'), page.focused())
+    before = page.history_count()
+    keys(desktop, 'Down', 'Down', 'Down', 'Down', 'Right', 'Right', 'Right')
+    scenario.check('the arrows reach PLOT', focus_reaches(desktop, 'Plot'), page.focused())
+    keys(desktop, 'space')
+    scenario.check('Space on PLOT plots', wait_for(lambda: page.history_count() == before + 1, 3.0),
+                   page.history_count())
+    scenario.check('Shift+Tab reaches the equation', tab_to(desktop, page.GRAPH_FIELDS['eqRight'], 'shift+Tab', 3),
+                   page.focused())
+    keys(desktop, 'ctrl+a', 'BackSpace')
+    type_text(desktop, 'x*2')
+    scenario.check('and it takes typed text',
+                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['eqRight']) == 'x*2', 3.0, 0.05),
+                   page.field_text(page.GRAPH_FIELDS['eqRight']))
+    keys(desktop, 'shift+Tab', 'shift+Tab')
+    scenario.check('then the view keys', focus_reaches(desktop, 'Zoom in'), page.focused())
+    keys(desktop, 'Right', 'space')
+    scenario.check('Right and Space zoom out',
+                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['xMax']) not in ('10', ''), 3.0),
+                   page.field_text(page.GRAPH_FIELDS['xMax']))
+    keys(desktop, 'Right', 'space')
+    scenario.check('and reset the view', wait_for(lambda: page.field_text(page.GRAPH_FIELDS['xMax']) == '10', 3.0),
+                   page.field_text(page.GRAPH_FIELDS['xMax']))
+    keys(desktop, 'Right', 'space')
+    scenario.check('"f+" adds a formula', wait_for(
+        lambda: page.boxes('#graphRow2') != [], 3.0), page.focused())
+    scenario.check('the bounds are fields of their own', tab_to(desktop, page.GRAPH_FIELDS['yMax'], 'shift+Tab', 6),
+                   page.focused())
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the graph', focus_reaches(desktop, page.GRAPH_CANVAS), page.focused())
+    keys(desktop, 'Right')
+    scenario.check('whose arrows trace the curve', wait_for(lambda: page.text(page.GRAPH_TRACE) != '', 3.0),
+                   page.text(page.GRAPH_TRACE))
+    scenario.check('the second formula\'s remove key is reached',
+                   tab_to(desktop, 'Remove the second formula', most=12), page.focused())
+    keys(desktop, 'space')
+    scenario.check('and removes it', wait_for(lambda: page.boxes('#graphRow2') == [], 3.0), page.focused())
+
+
+# ---- Convert mode --------------------------------------------------------------------------------------------
+
+def walk_convert(scenario, desktop):
+    page = Page(desktop)
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    choose_from_menu_by_keyboard(desktop, 1)
+    scenario.check('Convert chosen from the keyboard',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('convert'), 5.0), page.shown_mode())
+    scenario.check('the keys go back to the convert keypad', focus_reaches(desktop, 'Clear all'), page.focused())
+    scenario.check('Shift+Tab reaches the To box', tab_to(desktop, Page.TO_TRIGGER, 'shift+Tab', 3), page.focused())
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the swap key', focus_reaches(desktop, 'Swap units'), page.focused())
+    units = [page.text(Page.FROM_TRIGGER), page.text(Page.TO_TRIGGER)]
+    keys(desktop, 'space')
+    scenario.check('Space swaps the units',
+                   wait_for(lambda: [page.text(Page.TO_TRIGGER), page.text(Page.FROM_TRIGGER)] == units, 3.0),
+                   units)
+    keys(desktop, 'shift+Tab', 'shift+Tab')
+    scenario.check('then the category box', focus_reaches(desktop, Page.CATEGORY_TRIGGER), page.focused())
+    before = page.category()
+    keys(desktop, 'Return', 'Down', 'Return')
+    scenario.check('Enter, Down and Enter choose the next category',
+                   wait_for(lambda: page.category() != before, 3.0), page.category())
+    scenario.check('Tab goes on to the keypad', tab_to(desktop, 'Clear all', most=6), page.focused())
+    count = page.history_count()
+    type_text(desktop, '12')
+    keys(desktop, 'Return')
+    scenario.check('typed digits and Enter convert', wait_for(lambda: page.history_count() == count + 1, 3.0),
+                   page.history())
+
+
+# ---- The History panel and the window boxes -----------------------------------------------------------------
+
+def walk_history_and_boxes(scenario, desktop):
+    page = Page(desktop)
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    choose_from_menu_by_keyboard(desktop, 1)  # from Convert down to History
+    scenario.check('History opened from the keyboard', wait_for(page.history_open, 5.0), page.focused())
+    scenario.check('the keys go back to the keypad', focus_reaches(desktop, 'Clear all'), page.focused())
+    scenario.check('Tab reaches the History panel\'s close box', tab_to(desktop, Page.HISTORY_CLOSE_ID, most=4),
+                   page.focused())
+    keys(desktop, 'Tab')
+    scenario.check('then the list', focus_on(desktop, f'{Page.HISTORY_ENTRIES}, {Page.HISTORY_ENTRY}'),
+                   page.focused())
+    keys(desktop, 'Down', 'space')
+    scenario.check('whose entries are selected with the arrows and Space', wait_for(page.entry_selected, 3.0),
+                   page.focused())
+    keys(desktop, 'Tab')
+    scenario.check('then the footer\'s Restore key', focus_on(desktop, Page.FOOTER_KEY), page.focused())
+    count = page.history_count()
+    keys(desktop, 'Right', 'space')
+    scenario.check('Right and Space on Clear delete the selected entry',
+                   wait_for(lambda: page.history_count() == count - 1, 3.0), page.history_count())
+    keys(desktop, 'Left')
+    scenario.check('Left returns to Restore', focus_reaches(desktop, 'Restore the selected entry'), page.focused())
+    scenario.check('Shift+Tab returns to the panel\'s close box',
+                   tab_to(desktop, Page.HISTORY_CLOSE_ID, 'shift+Tab', 3), page.focused())
+    keys(desktop, 'Return')
+    scenario.check('Enter closes the panel', wait_for(lambda: not page.history_open(), 5.0), page.focused())
+    scenario.check('the focus goes to the menu box that opened it', focus_reaches(desktop, Page.MENU_BOX_ID),
+                   page.focused())
+    keys(desktop, 'Left')
+    scenario.check('Left reaches the minimise box', focus_reaches(desktop, Page.MINIMIZE_BOX_ID), page.focused())
+    keys(desktop, 'Return')
+    scenario.check('Enter on it asks for the window to be minimised; with no window manager it stays',
+                   desktop.app_running() and page.focused() == Page.MINIMIZE_BOX_ID, page.focused())
+    keys(desktop, 'Left')
+    scenario.check('and the close box', focus_reaches(desktop, Page.CLOSE_BOX_ID), page.focused())
+    desktop.xdotool('key', 'Return')
+    scenario.check('Enter on the close box ends the program', wait_for(lambda: not desktop.app_running(), 10.0))
+
+
+def place_window(desktop):
+    driver = desktop.driver
+    wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0)
+    driver.call('POST', f'/session/{driver.session}/window/rect', {'x': WINDOW_AT[0], 'y': WINDOW_AT[1]})
+    wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == WINDOW_AT)
+    # The keys go to the window without a pointer: it is given the input focus, as a window manager would.
+    windows = []
+    wait_for(lambda: windows.extend(desktop.visible_windows('Vantrel Calc')) or windows, 10.0)
+    desktop.xdotool('windowfocus', '--sync', windows[0])
+
+
+def main():
+    binary = os.path.abspath(sys.argv[1])
+    with Desktop(binary, compositor=True) as desktop:
+        place_window(desktop)
+        run_scenarios([
+            ('Basic mode: the title bar and the keypad', walk_basic),
+            ('the focus mark on the real pixels', walk_focus_mark),
+            ('a menu choice hands the keys back', walk_menu_choice),
+            ('Programming mode: every control', walk_programming),
+            ('Graphing mode: every control', walk_graphing),
+            ('Convert mode: every control', walk_convert),
+            ('the History panel and the window boxes', walk_history_and_boxes),
+        ], desktop)
+    return summary()
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -53,11 +53,13 @@ TEST_F(RatesClientTest, AnyResponseIsHandedOnWithItsStatusAndBodyAsText) {
 TEST_F(RatesClientTest, ASilentServiceEndsInATimeOut) {
     service_->reply = Reply::silence;
     RatesClient::Options options = trustingOptions();
-    options.timeLimit = std::chrono::milliseconds(300);
+    // Long enough for the handshake to finish on a loaded machine, so the time-out meets a silent service
+    // that has read the request rather than one still shaking hands.
+    options.timeLimit = std::chrono::milliseconds(1500);
     RatesClient client(options);
     const RatesResponse outcome = fetch(client);
     EXPECT_FALSE(outcome.ok);
-    EXPECT_EQ(outcome.error, "the request timed out after 300 ms");
+    EXPECT_EQ(outcome.error, "the request timed out after 1500 ms");
     EXPECT_EQ(service_->requests, 1);
 }
 

@@ -146,6 +146,9 @@ struct Effects {
     bool withheld = false;                    // a key event: keep the key from the field and the host
     std::optional<std::string> clipboard;     // a text for the desktop's clipboard (a copy)
     std::optional<StoreRequest> store;        // given only when the history, memory or setting changed
+    // What a screen reader says once for this event: a result, a chosen mode, a notice. The displays
+    // show the same facts; this is their spoken form, for a person who cannot see them change.
+    std::optional<std::string> announcement;
 };
 
 }  // namespace vantrel

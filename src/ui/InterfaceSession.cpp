@@ -2,6 +2,7 @@
 #include "ui/InterfaceSession.h"
 
 #include "store/HistoryStore.h"
+#include "ui/Announcements.h"
 #include "ui/Overloaded.h"
 #include "ui/Snapshot.h"
 
@@ -35,7 +36,10 @@ Effects InterfaceSession::withStore(Effects effects) {
                                 },
                                 *effects.store);
         storeLines_.insert(storeLines_.end(), lines.begin(), lines.end());
-        if (auto notice = store_->takeNotice()) model_.showNotice(std::move(*notice));
+        if (auto notice = store_->takeNotice()) {
+            addAnnouncement(effects.announcement, *notice);
+            model_.showNotice(std::move(*notice));
+        }
     }
     effects.console.insert(effects.console.end(), storeLines_.begin(), storeLines_.end());
     storeLines_.clear();

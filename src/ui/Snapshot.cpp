@@ -195,6 +195,7 @@ Json effectsJson(const Effects& effects) {
         {"ratesRequest", effects.ratesRequest ? Json(*effects.ratesRequest) : Json(nullptr)},
         {"clipboard", effects.clipboard ? Json(*effects.clipboard) : Json(nullptr)},
         {"store", std::move(store)},
+        {"announcement", effects.announcement ? Json(*effects.announcement) : Json(nullptr)},
     };
 }
 

@@ -69,6 +69,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);
     gtk_window_set_title(window, settings.title.c_str());
+    speech_ = std::make_unique<WindowSpeech>(window_);
     gtk_window_set_default_size(window, static_cast<int>(settings.width), static_cast<int>(settings.height));
     gtk_window_set_decorated(window, settings.decorations);
     gtk_window_set_resizable(window, settings.resizable);

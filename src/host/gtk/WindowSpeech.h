@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <string_view>
+
+#include "host/Announcer.h"
+
+namespace vantrel::gtk {
+
+// Announcements through the window's accessible name. The web view sends no event when a live region's
+// text changes, and the screen reader has no handler for the toolkit's announcement signal; a new name
+// on the active window, though, is said at once. Only the accessible name changes: the window's title,
+// which the desktop's task lists show, stays the program's name.
+class WindowSpeech final : public Announcer {
+  public:
+    explicit WindowSpeech(GtkWidget* window) : window_(window) {}
+    void announce(std::string_view text) override;
+
+  private:
+    GtkWidget* window_;
+    std::string lastName_;
+};
+
+}  // namespace vantrel::gtk

@@ -1,0 +1,60 @@
+# What a screen reader says for an event: each result once (an error too), the chosen mode, the History
+# panel coming and going, a restored entry, a notice and a new word on the rates. Typing is echoed by the
+# screen reader itself, so a key that only extends the entry says nothing.
+> {"key": "1"}
+= {"effects": {"announcement": null}}
+> {"key": "2"}
+> {"key": "+"}
+> {"key": "3"}
+> {"key": "Enter"}
+= {"display": "15", "effects": {"announcement": "15"}}
+# The same result again is said again: it is a new result.
+> {"key": "Enter"}
+= {"effects": {"announcement": "15"}}
+> {"key": "Escape"}
+> {"key": "1"}
+> {"key": "/"}
+> {"key": "0"}
+> {"key": "="}
+= {"display": "Error", "effects": {"announcement": "Error"}}
+
+# Choosing a mode says which; the History panel says it comes and goes.
+> {"click": {"action": "setMode", "value": "scientific"}}
+= {"effects": {"announcement": "Scientific"}}
+> {"click": {"action": "toggleHistory"}}
+= {"historyOpen": true, "effects": {"announcement": "History shown"}}
+> {"history": 1}
+= {"effects": {"announcement": null}}
+> {"click": {"action": "restoreHistory", "inHistory": true}}
+= {"input": "12+3", "effects": {"announcement": "Restored 12+3 = 15"}}
+> {"click": {"action": "toggleHistory"}}
+= {"historyOpen": false, "effects": {"announcement": "History hidden"}}
+
+# Programming mode's = says its result too.
+> {"click": {"action": "setMode", "value": "programmer"}}
+= {"effects": {"announcement": "Programming"}}
+> {"click": {"action": "clearAll"}}
+> {"click": {"action": "append", "value": "5"}}
+> {"click": {"action": "calculateProg"}}
+= {"effects": {"announcement": "5"}}
+
+# A refused paste's notice is said as it appears.
+> {"click": {"action": "setMode", "value": "basic"}}
+> {"paste": {"text": "abc"}}
+= {"notice": "Paste refused: \"a\" cannot be entered in Basic mode", "effects": {"announcement": "Paste refused: \"a\" cannot be entered in Basic mode"}}
+
+# The converter says its result on Enter, and the rates note when it changes, not on every redraw.
+> {"click": {"action": "setMode", "value": "convert"}}
+> {"click": {"action": "append", "value": "1"}}
+> {"click": {"action": "append", "value": "2"}}
+= {"effects": {"announcement": null}}
+> {"click": {"action": "calculate"}}
+= {"convert": {"outText": "0.3937 FT"}, "effects": {"announcement": "0.3937 FT"}}
+> {"select": {"box": "category", "item": "currency"}}
+= {"effects": {"announcement": "Built-in rates"}}
+> {"rates": {"error": "no route to host"}}
+= {"effects": {"announcement": null}}
+> {"select": {"box": "category", "item": "currency"}}
+= {"effects": {"announcement": null}}
+> {"rates": {"body": "{\"amount\":1.0,\"base\":\"USD\",\"date\":\"2026-12-15\",\"rates\":{\"EUR\":0.5}}"}}
+= {"effects": {"announcement": "Rates of 2026-12-15"}}

@@ -150,6 +150,24 @@ function drawSecond(second) {
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }
 
+// A key's spoken name says what it does now. A screen reader hears no change of an element's name, only
+// a new element: a key whose name changes is replaced by a copy under the new name, and keeps the focus
+// if it had it. The page's listeners are on the document, so the copy works as the key did.
+function drawKeyNames(names) {
+  for (const [action, value, name] of names) {
+    const selector = value === '' ? `[data-action="${action}"]:not([data-value])`
+                                  : `[data-action="${action}"][data-value="${CSS.escape(value)}"]`;
+    for (const key of document.querySelectorAll(selector)) {
+      if (key.getAttribute('aria-label') === name) continue;
+      const renamed = key.cloneNode(true);
+      renamed.setAttribute('aria-label', name);
+      const focused = document.activeElement === key;
+      key.replaceWith(renamed);
+      if (focused) renamed.focus();
+    }
+  }
+}
+
 // The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve,
 // --graph-trace.
 function plotColour(canvas, part) {
@@ -296,6 +314,7 @@ export function render(update, fieldIsBeingEdited) {
   if ('memory' in changed) byId(MEMORY_MARK).classList.toggle('hidden', changed.memory === null);
   if ('second' in changed) drawSecond(changed.second);
   if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);
+  if ('keyNames' in changed) drawKeyNames(changed.keyNames);
   if ('keepHistory' in changed) byId(KEEP_HISTORY_ITEM).setAttribute('aria-checked', String(changed.keepHistory));
   if ('notice' in changed) {
     setText(byId(NOTICE), changed.notice ?? '');

@@ -3,6 +3,7 @@
 
 #include "engines/modes/GraphCurve.h"
 #include "ui/ConvertWords.h"
+#include "ui/KeyNames.h"
 #include "ui/KeyTable.h"
 #include "ui/PageNames.h"
 
@@ -161,6 +162,14 @@ Json focusKeysJson(const FocusKeyLists& keys) {
             {"whenGraphFocus", keys.whenGraphFocus}};
 }
 
+// The spoken names of the keys whose meaning follows the state, as [action, value, name].
+Json keyNamesJson(const State& state) {
+    Json names = Json::array();
+    for (const ChangingKeyName& key : changingKeyNames(state))
+        names.push_back({std::string(key.action), std::string(key.value), key.name});
+    return names;
+}
+
 Json historyJson(const HistoryList& history) {
     Json entries = Json::array();
     const auto selected = history.selectedIndex();
@@ -221,6 +230,7 @@ Json members(const CalculatorModel& model, const Effects* effects) {
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
         {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
+        {"keyNames", keyNamesJson(model.state())},
     };
     if (effects) {
         json["effects"] = effectsJson(*effects);

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engines/modes/state.h"
+
+namespace vantrel {
+
+// A key whose spoken name follows the calculator's state, found by the action and value it carries.
+struct ChangingKeyName {
+    std::string_view action;
+    std::string_view value;  // empty for a key that carries no value
+    std::string name;
+};
+
+// The names that say what those keys do now: with 2nd on the trigonometric keys compute their inverses
+// ("Inverse sine"), and the angle-unit key names the unit in force ("Angle unit: degrees").
+std::vector<ChangingKeyName> changingKeyNames(const State& state);
+
+}  // namespace vantrel

@@ -3,7 +3,7 @@
 // updates that come back. All behaviour lives in the host's interface model.
 import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
-import {focusFirstKey, markKeypads} from './keypad.js';
+import {focusEntry, markKeypads} from './keypad.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
@@ -24,7 +24,7 @@ function receive(update) {
   const first = keyTables === null && keyWithholding && keyReading;
   if (keyWithholding && keyReading) keyTables = {withheld: keyWithholding, read: keyReading};
   render(update, fieldIsBeingEdited);
-  if (first) focusFirstKey();
+  if (first) focusEntry();
 }
 
 function send(event) {

@@ -3,6 +3,8 @@
 // for its own jumps between headings while a push button has the focus, so a person on a key could not
 // type into the calculator; it leaves them alone on a menu item. A keypad is a bar of commands, so each
 // keypad is a menu bar of keys: every key still says its name, and every typed key reaches the calculator.
+import {DISPLAY} from './names.js';
+
 const KEYPAD_SELECTOR = '.keypad';
 
 export function markKeypads() {
@@ -10,17 +12,19 @@ export function markKeypads() {
     keypad.setAttribute('role', 'menubar');
     keypad.setAttribute('aria-label', 'Keypad');
     for (const key of keypad.querySelectorAll('button')) {
-      key.setAttribute('role', 'menuitem');
+      // A key that stays on or off (2nd) is a checkable item: its state is said with its name.
+      const toggle = key.hasAttribute('aria-pressed');
+      key.setAttribute('role', toggle ? 'menuitemcheckbox' : 'menuitem');
+      if (toggle) key.setAttribute('aria-checked', key.getAttribute('aria-pressed'));
       key.setAttribute('aria-roledescription', 'key');
     }
   }
 }
 
-// Once the page is drawn the keyboard focus is on the first key of the keypad in view, so a screen
-// reader says where the person is and what they type reaches the calculator. The focus mark stays off
-// until the keyboard moves the focus.
-export function focusFirstKey() {
+// Once the page is drawn the keyboard focus is on the entry, as in a desktop calculator: a screen reader
+// says where the person is and leaves what they type to the calculator, and Space presses no key. Tab
+// goes on from there to the keys. The focus mark stays off until the keyboard moves the focus.
+export function focusEntry() {
   if (document.activeElement !== document.body && document.activeElement !== null) return;
-  const key = [...document.querySelectorAll(`${KEYPAD_SELECTOR} button`)].find((k) => k.offsetParent !== null);
-  if (key) key.focus({preventScroll: true, focusVisible: false});
+  document.getElementById(DISPLAY).focus({preventScroll: true, focusVisible: false});
 }

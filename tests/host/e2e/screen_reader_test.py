@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
-the start names the calculator and puts the focus on a key, a result and "Error" are said, typed digits
+the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
 reach the calculator while a key has the focus and each is echoed once, 2nd on names the sine key
 "Inverse sine", a chosen mode, a converter result and a restored History entry are said. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
@@ -79,7 +79,7 @@ def main():
         session = Session(orca, pyatspi)
         try:
             run_scenarios([
-                ('the start names the calculator and puts the focus on a key', lambda s: start_up(s, session, mark)),
+                ('the start names the calculator and puts the focus on its entry', lambda s: start_up(s, session, mark)),
                 ('a result is said once, each typed key echoed once', lambda s: result_spoken(s, session)),
                 ('"Error" is said', lambda s: error_spoken(s, session)),
                 ('digits typed on a focused key reach the display', lambda s: digits_on_a_key(s, session)),
@@ -100,8 +100,8 @@ def start_up(scenario, session, mark):
     scenario.check('the page is on the accessibility bus', wait_for(session.find_document, 30.0))
     named = orca.wait_for_speech(lambda text: TITLE in text, mark, 30.0)
     scenario.check('Orca names the calculator\'s window', named is not None, orca.said_since(mark))
-    key = orca.wait_for_speech(lambda text: text.startswith('Backspace'), mark, 30.0)
-    scenario.check('and says the key the focus starts on', key is not None, orca.said_since(mark))
+    entry = orca.wait_for_speech(lambda text: text.startswith('Entry'), mark, 30.0)
+    scenario.check('and says the focus starts on its entry', entry is not None, orca.said_since(mark))
     orca.settle()
 
 

@@ -92,6 +92,19 @@ function fillMenu(menu, codes) {
   }));
 }
 
+// A focus moved in the same task as other changes would reach a screen reader before them: the web view
+// tells the accessibility bus of changed states only after its next rendering update. So the focus moves
+// after that update, and the screen reader ends on the focus with its states as they now are (a closed
+// menu's box not "expanded", a restored History entry's list not taking the focus back with its new
+// selection). It moves only if nothing else has taken it meanwhile: it is still inside `from`, or lost.
+function focusAfterUpdate(element, from) {
+  requestAnimationFrame(() => setTimeout(() => {
+    const active = document.activeElement;
+    const free = active === null || active === document.body || from.contains(active);
+    if (free && element.isConnected && element.offsetParent !== null) element.focus();
+  }, 0));
+}
+
 // A menu the keyboard moves through: the item it has reached is marked and holds the focus, so a screen
 // reader follows it. When the menu closes while the focus is in it, the focus goes back to its box.
 function drawMenu(menu, box, open, highlighted, setShown) {
@@ -99,7 +112,7 @@ function drawMenu(menu, box, open, highlighted, setShown) {
   setShown(open);
   for (const item of menu.children) item.classList.toggle(HIGHLIGHT_CLASS, item === highlighted);
   if (open && highlighted && document.activeElement !== highlighted) highlighted.focus();
-  if (!open && hadFocus) box.focus();
+  if (!open && hadFocus) focusAfterUpdate(box, menu);
 }
 
 function drawConvert(convert) {
@@ -275,7 +288,7 @@ function drawHistorySelection(index) {
 
 // The History entry the keyboard has reached, as the model last said. It is marked and holds the focus, so
 // a screen reader follows it; when the highlight goes while the focus is in the list (Escape, a restore,
-// a click elsewhere), the focus leaves the list and the keys are the calculator's again.
+// a click elsewhere), the focus goes back to the entry and the keys are the calculator's again.
 let historyHighlight = null;
 
 function drawHistoryHighlight() {
@@ -289,7 +302,11 @@ function drawHistoryHighlight() {
     if (document.activeElement !== highlighted) highlighted.focus();
     highlighted.scrollIntoView({block: 'nearest'});
   } else if (list.contains(document.activeElement)) {
-    document.activeElement.blur();
+    // Back to the entry, where typed keys reach the calculator; a mode that hides it leaves the focus
+    // with the page.
+    const entry = byId(DISPLAY);
+    if (entry.offsetParent !== null) focusAfterUpdate(entry, list);
+    else document.activeElement.blur();
   }
 }
 

@@ -53,10 +53,11 @@ class Session:
         found.queryComponent().grabFocus()
         wait_for(lambda: self.pyatspi.STATE_FOCUSED in found.getState().getStates(), 10.0)
 
-    def choose_mode(self, steps):
-        """Opens the main menu from its box and goes `steps` items down from the current mode, then Enter."""
+    def choose_mode(self, steps, direction='Down'):
+        """Opens the main menu from its box and goes `steps` items down (or up) from the current mode, then
+        Enter."""
         self.focus_on('Menu')
-        self.orca.keys('Return', *(['Down'] * steps), 'Return')
+        self.orca.keys('Return', *([direction] * steps), 'Return')
 
     def said_after(self, keys, predicate, seconds=15.0):
         """Types the keys and waits for an utterance that satisfies predicate; (that utterance or None, all
@@ -143,6 +144,11 @@ def mode_and_second(scenario, session):
     session.choose_mode(1)
     heard = orca.wait_for_speech(lambda text: text == 'Scientific', mark)
     scenario.check('choosing Scientific from the menu says "Scientific"', heard is not None, orca.said_since(mark))
+    orca.settle()
+    said = orca.said_since(mark)
+    after_choice = said[len(said) - said[::-1].index('return '):] if 'return ' in said else said
+    scenario.check('and no stale "expanded" follows the choice',
+                   not any('expanded' in text for text in after_choice), said)
     scenario.check('the scientific keys show', wait_for(lambda: session.find('Sine') is not None, 10.0))
     session.focus_on('Second function')
     orca.keys('space')
@@ -169,14 +175,30 @@ def convert_result(scenario, session):
 
 def history_restore(scenario, session):
     orca = session.orca
+    session.choose_mode(4, 'Up')  # from Convert back to Basic
+    orca.settle()
+    session.focus_on('Entry')
+    orca.keys('Escape', '2', 'asterisk', '3', 'Return')
+    orca.settle()
     mark = orca.mark()
-    session.choose_mode(1)  # from Convert: History
+    session.choose_mode(5)  # from Basic: History
     scenario.check('opening History says so',
                    orca.wait_for_speech(lambda text: text == 'History shown', mark) is not None,
                    orca.said_since(mark))
+    orca.settle()
     session.focus_on('History entries')
-    heard, said = session.said_after(['Down', 'Return'], lambda text: text.startswith('Restored '))
-    scenario.check('Enter on a History entry restores it and says which', heard is not None, said)
+    mark = orca.mark()
+    orca.keys('Down', 'Return')
+    scenario.check('Enter on the newest History entry restores it and says which',
+                   orca.wait_for_speech(lambda text: text == 'Restored 2×3 = 6', mark) is not None,
+                   orca.said_since(mark))
+    scenario.check('and the focus goes back to the entry',
+                   orca.wait_for_speech(lambda text: text.startswith('Entry'), mark) is not None,
+                   orca.said_since(mark))
+    orca.settle()
+    heard, said = session.said_after(['Return'], lambda text: text == '6')
+    scenario.check('the next Enter calculates the restored entry, and reads no History entry',
+                   heard is not None and not any(' = ' in text for text in said), said)
 
 
 if __name__ == '__main__':

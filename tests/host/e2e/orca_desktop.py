@@ -12,7 +12,7 @@ import re
 import subprocess
 import time
 
-from harness import Desktop, wait_for
+from harness import Desktop, stop_processes, wait_for
 
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?(?:\{.*)?$")
 KEY_GAP = 1.0  # seconds between two typed keys
@@ -59,11 +59,11 @@ class OrcaDesktop:
         if not wait_for(self._accessibility_bus_up, 15.0):
             raise RuntimeError('the accessibility bus did not start')
         self.log_path = os.path.join(home, 'orca-debug.log')
-        self.processes.append(subprocess.Popen(['orca', '--debug-file', self.log_path, '--replace'], env=env,
+        # Never --replace: that would end another desktop's Orca run by the same user.
+        self.processes.append(subprocess.Popen(['orca', '--debug-file', self.log_path], env=env,
                                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        if not wait_for(lambda: any('Orca is ready' in line or 'ORCA: Loading' in line or 'SPEECH: Initialized'
-                                    in line for line in self._lines()), 60.0, 0.2):
-            raise RuntimeError('Orca did not start')
+        if not wait_for(lambda: any('SPEECH: Initialized' in line for line in self._lines()), 60.0, 0.2):
+            raise RuntimeError('Orca did not start (another Orca of this user refuses a second one)')
 
     def _accessibility_bus_up(self):
         found = subprocess.run(['dbus-send', '--session', '--print-reply', '--dest=org.a11y.Bus', '/org/a11y/bus',
@@ -129,7 +129,6 @@ class OrcaDesktop:
                 return
 
     def __exit__(self, *exc):
-        from harness import stop_processes
         stop_processes(self.processes)
         self.desktop.__exit__(*exc)
         return False

@@ -28,7 +28,7 @@ const element = (tag, className, text) => {
 };
 
 // Two rows of eight groups of four cells; cell p shows bit 63 - p, and a click on it toggles that bit.
-function drawBits(bits, wordBits) {
+function drawBits(bits, wordBits, names) {
   const readout = byId(BIT_READOUT);
   if (readout.childElementCount === 0) {
     for (let row = 0; row < 2; row++) {
@@ -39,9 +39,15 @@ function drawBits(bits, wordBits) {
           const container = element('div', 'bin-bit-container');
           container.dataset.action = 'toggleBit';
           container.dataset.value = String(63 - (row * 32 + group * 4 + cell));
+          container.setAttribute('role', 'button');
           container.appendChild(element('span', 'bin-bit', '0'));
           const label = BIT_LABELS.get(row * 32 + group * 4 + cell);
-          if (label) container.appendChild(element('span', `bin-bit-label ${label[1]}`, label[0]));
+          if (label) {
+            // The position is in the cell's name; read out with the digit it would merge with it ("063").
+            const position = element('span', `bin-bit-label ${label[1]}`, label[0]);
+            position.setAttribute('aria-hidden', 'true');
+            container.appendChild(position);
+          }
           groupNode.appendChild(container);
         }
         rowNode.appendChild(groupNode);
@@ -50,6 +56,10 @@ function drawBits(bits, wordBits) {
     }
   }
   readout.querySelectorAll('.bin-bit').forEach((digit, i) => setText(digit, bits[i] ?? '0'));
+  // Each cell is a toggle named by its bit and value; a renamed cell is replaced so that the change is heard.
+  readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
+    renameKey(cell, names[i], {'aria-pressed': String(bits[i] === '1')});
+  });
   // Cells above the word are greyed; the model ignores their clicks.
   readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
     cell.classList.toggle('bit-outside', 63 - i >= wordBits);
@@ -73,7 +83,7 @@ function drawProg(prog) {
     setText(row.querySelector('.base-digits'), text);
     row.classList.toggle('prog-active', prog.base === Number(base));
   }
-  drawBits(prog.bits, prog.wordBits);
+  drawBits(prog.bits, prog.wordBits, prog.bitNames);
   byId(BIT_READOUT).classList.toggle('hidden', prog.binaryHidden);
   setText(byId(CHAR_READOUT), prog.charText);
   byId(CHAR_READOUT).classList.toggle('hidden', prog.charHidden);
@@ -171,15 +181,19 @@ function drawKeyNames(names) {
   for (const [action, value, name] of names) {
     const selector = value === '' ? `[data-action="${action}"]:not([data-value])`
                                   : `[data-action="${action}"][data-value="${CSS.escape(value)}"]`;
-    for (const key of document.querySelectorAll(selector)) {
-      if (key.getAttribute('aria-label') === name) continue;
-      const renamed = key.cloneNode(true);
-      renamed.setAttribute('aria-label', name);
-      const focused = document.activeElement === key;
-      key.replaceWith(renamed);
-      if (focused) renamed.focus();
-    }
+    for (const key of document.querySelectorAll(selector)) renameKey(key, name);
   }
+}
+
+// `states` are attributes that change with the name (a toggle's aria-pressed).
+function renameKey(key, name, states = {}) {
+  if (key.getAttribute('aria-label') === name) return;
+  const renamed = key.cloneNode(true);
+  renamed.setAttribute('aria-label', name);
+  for (const [attribute, value] of Object.entries(states)) renamed.setAttribute(attribute, value);
+  const focused = document.activeElement === key;
+  key.replaceWith(renamed);
+  if (focused) renamed.focus();
 }
 
 // The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve,

@@ -36,4 +36,12 @@ std::vector<ChangingKeyName> changingKeyNames(const State& state) {
     return names;
 }
 
+std::vector<std::string> bitCellNames(std::string_view bits) {
+    std::vector<std::string> names;
+    names.reserve(bits.size());
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        names.push_back("Bit " + std::to_string(bits.size() - 1 - i) + (bits[i] == '1' ? ", set" : ", clear"));
+    return names;
+}
+
 }  // namespace vantrel

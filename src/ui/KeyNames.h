@@ -20,4 +20,8 @@ struct ChangingKeyName {
 // ("Inverse sine"), and the angle-unit key names the unit in force ("Angle unit: degrees").
 std::vector<ChangingKeyName> changingKeyNames(const State& state);
 
+// The bit readout's cells, as toggles named by the bit they stand for and its value: "Bit 5, set",
+// "Bit 4, clear". `bits` is the readout's text, bit 63 first; the names follow its order.
+std::vector<std::string> bitCellNames(std::string_view bits);
+
 }  // namespace vantrel

@@ -35,6 +35,7 @@ Json progJson(const CalculatorModel& model) {
         {"active", std::move(active)},
         {"hexDisabled", view.hexDisabled},
         {"bits", view.bits},
+        {"bitNames", bitCellNames(view.bits)},
         {"binaryHidden", view.binaryHidden},
         {"charText", view.charText},
         {"charHidden", view.charHidden},

@@ -253,6 +253,14 @@ def base_controls(scenario, reader):
     reader.activate(find('Base 16'))
     scenario.check('choosing base 16 moves the pressed state', wait_for(
         lambda: 'pressed' in states(find('Base 16')) and 'pressed' not in states(find('Base 10')), 10.0))
+    bit = lambda value: find(f'Bit 0, {value}', 'toggle button')
+    cell = lambda: bit('set') or bit('clear')
+    scenario.check('the bit cells are toggles named by their bit and value, pressed when set', wait_for(
+        lambda: cell() is not None and ('pressed' in states(cell())) == cell().name.endswith('set'), 10.0))
+    toggled = 'clear' if cell().name.endswith('set') else 'set'
+    reader.activate(cell())
+    scenario.check('toggling one renames it and moves its pressed state', wait_for(
+        lambda: bit(toggled) is not None and ('pressed' in states(bit(toggled))) == (toggled == 'set'), 10.0))
 
 
 def category_box(scenario, reader):

@@ -139,6 +139,9 @@ function drawConvert(convert) {
     const open = convert.openMenu === name;
     let highlighted = null;
     for (const item of menu.children) {
+      // A unit's item shows its code and is named by the unit's full name.
+      const unitName = name === 'category' ? undefined : convert.unitNames[item.dataset.value];
+      if (unitName !== undefined && item.getAttribute('aria-label') !== unitName) item.setAttribute('aria-label', unitName);
       item.setAttribute('aria-selected', String(item.dataset.value === chosen[name]));
       if (open && item.dataset.value === convert.highlight) highlighted = item;
     }

@@ -10,6 +10,7 @@
 #include "store/CalculatorSession.h"
 #include "ui/Announcements.h"
 #include "ui/ConvertWords.h"
+#include "ui/UnitNames.h"
 #include "ui/GraphKeys.h"
 #include "ui/GraphPointerInput.h"
 #include "ui/Keyboard.h"
@@ -370,7 +371,7 @@ void CalculatorModel::runAction(const Action& action) {
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
     // The keys the person typed are echoed by the screen reader itself; the result is the model's to say.
     if (action.name == ActionName::Calculate || action.name == ActionName::CalculateProg)
-        announce(state_.mode == Mode::Convert ? outText(convert_.view()) : display_);
+        announce(state_.mode == Mode::Convert ? spokenResult(convert_.view()) : display_);
 }
 
 void CalculatorModel::announce(std::string_view text) {

@@ -6,6 +6,7 @@
 #include "ui/KeyNames.h"
 #include "ui/KeyTable.h"
 #include "ui/PageNames.h"
+#include "ui/UnitNames.h"
 
 namespace vantrel {
 
@@ -44,6 +45,10 @@ Json progJson(const CalculatorModel& model) {
 
 Json convertJson(const CalculatorModel& model) {
     const ConvertView& view = model.convert().view();
+    // The full name of every unit the two menus offer, for the page to name their items by.
+    Json unitNames = Json::object();
+    for (const auto* menu : {&view.fromMenu, &view.toMenu})
+        for (const std::string& code : *menu) unitNames[code] = spokenUnitName(code);
     return {
         {"category", view.category},
         {"categoryTrigger", categoryTrigger(view)},
@@ -61,6 +66,7 @@ Json convertJson(const CalculatorModel& model) {
         {"labels", Json::array({kInLabel, kOutLabel})},
         // Only the Currency category's rates change, so only it names them.
         {"ratesNote", view.category == "currency" ? Json(ratesNote(view)) : Json(nullptr)},
+        {"unitNames", std::move(unitNames)},
     };
 }
 

@@ -43,13 +43,15 @@
 > {"paste": {"text": "abc"}}
 = {"notice": "Paste refused: \"a\" cannot be entered in Basic mode", "effects": {"announcement": "Paste refused: \"a\" cannot be entered in Basic mode"}}
 
-# The converter says its result on Enter, and the rates note when it changes, not on every redraw.
+# The converter says its result on Enter, with the unit's full name, and the rates note when it changes,
+# not on every redraw. The units' menus are named by the same full names.
 > {"click": {"action": "setMode", "value": "convert"}}
+= {"convert": {"unitNames": {"CM": "Centimetres", "FT": "Feet", "MI": "Miles"}}}
 > {"click": {"action": "append", "value": "1"}}
 > {"click": {"action": "append", "value": "2"}}
 = {"effects": {"announcement": null}}
 > {"click": {"action": "calculate"}}
-= {"convert": {"outText": "0.3937 FT"}, "effects": {"announcement": "0.3937 FT"}}
+= {"convert": {"outText": "0.3937 FT"}, "effects": {"announcement": "0.3937 Feet"}}
 > {"select": {"box": "category", "item": "currency"}}
 = {"effects": {"announcement": "Built-in rates"}}
 > {"rates": {"error": "no route to host"}}

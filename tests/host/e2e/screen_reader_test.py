@@ -169,7 +169,7 @@ def convert_result(scenario, session):
     orca.settle()
     session.focus_on('Clear all')
     orca.settle()
-    heard, said = session.said_after(['1', '2', 'Return'], lambda text: text == '0.3937 FT')
+    heard, said = session.said_after(['1', '2', 'Return'], lambda text: text == '0.3937 Feet')
     scenario.check('12 cm Enter says the result in feet', heard is not None, said)
 
 

@@ -25,6 +25,9 @@ packages=(
   librsvg2-bin dpkg-dev file desktop-file-utils appstream lintian groff-base dbus libglib2.0-bin at-spi2-core
   python3-pyatspi
   weston
+  # the screen reader the accessibility end-to-end test listens to, and its speech server (the test uses
+  # speech-dispatcher's dummy output: no sound card is needed)
+  orca speech-dispatcher
 )
 
 sudo_cmd=()

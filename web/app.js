@@ -4,6 +4,7 @@
 import {controlNameOf, GRAPH_CANVAS, GRAPH_FIELD_IDS, GRAPH_FOCUS, HISTORY_ENTRY_CLASS, HISTORY_LIST, HISTORY_PANEL, MAIN_MENU_DROP_DOWN, MENU,
         MENU_TOGGLE, SELECT_BOX_CLASS, SELECT_ITEM_CLASS, selectBoxNameOf} from './names.js';
 import {focusPlaceOf, placeOffStop} from './focus.js';
+import {focusEntry, markKeypads} from './keypad.js';
 import {fitBoundField, render} from './render.js';
 
 const host = window.vantrelHost;
@@ -21,8 +22,10 @@ const fieldIsBeingEdited = (id) => (editsInFlight.get(id) ?? 0) > 0;
 // Every update arrives through the host's one ordered channel, whoever sent the event.
 function receive(update) {
   const {keyWithholding, keyReading} = update.changed;
+  const first = keyTables === null && keyWithholding && keyReading;
   if (keyWithholding && keyReading) keyTables = {withheld: keyWithholding, read: keyReading};
   render(update, fieldIsBeingEdited);
+  if (first) focusEntry();
 }
 
 function send(event) {
@@ -152,6 +155,13 @@ canvas.addEventListener('focus', () => send({focus: GRAPH_FOCUS}));
 // clipboard. The host moves the text to and from the desktop's clipboard.
 const CLIPBOARD_KEYS = {c: {copy: {}}, v: {paste: {}}};
 
+const MODIFIER_KEYS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta']);
+// A key the calculator reads is handled here, and nothing else may handle it again: a key the page
+// leaves unhandled goes back to the window, whose accessibility bridge reports it to the screen reader a
+// second time. A graphing field types its own characters; Space presses the focused key and Tab moves the
+// focus, which is their own default.
+const takenWhole = (key, field) => field === null && key !== ' ' && key !== 'Tab';
+
 document.addEventListener('keydown', (event) => {
   const key = event.key;
   const clipboardEvent = CLIPBOARD_KEYS[key.toLowerCase()];
@@ -168,8 +178,14 @@ document.addEventListener('keydown', (event) => {
   const onGraph = field === null && dropDown === null && control === null && graphFocused();
   // A window box or the menu box is a group item as well.
   const place = field === null && !onGraph ? focusPlaceOf(document.activeElement) : null;
-  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph, place)) return;
-  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph, place)) event.preventDefault();
+  if (!/^.$/u.test(key) && !listedFor(keyTables.read, key, field, dropDown, control, onGraph, place)) {
+    // A lone modifier is the calculator's too: left unhandled, the window would report it a second time.
+    if (MODIFIER_KEYS.has(key)) event.preventDefault();
+    return;
+  }
+  if (listedFor(keyTables.withheld, key, field, dropDown, control, onGraph, place) || takenWhole(key, field)) {
+    event.preventDefault();
+  }
   if (field !== null) send({key, focus: field});
   else if (onGraph) send({key, focus: GRAPH_FOCUS, shift: event.shiftKey});
   else if (dropDown !== null) send({key, dropDown, ...place});
@@ -200,5 +216,6 @@ document.addEventListener('input', (event) => {
 });
 
 
+markKeypads();
 host.onMessage(receive);
 send({start: {}});

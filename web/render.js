@@ -30,7 +30,7 @@ const element = (tag, className, text) => {
 };
 
 // Two rows of eight groups of four cells; cell p shows bit 63 - p, and a click on it toggles that bit.
-function drawBits(bits, wordBits) {
+function drawBits(bits, wordBits, names) {
   const readout = byId(BIT_READOUT);
   if (readout.childElementCount === 0) {
     for (let row = 0; row < 2; row++) {
@@ -41,9 +41,15 @@ function drawBits(bits, wordBits) {
           const container = element('div', 'bin-bit-container');
           container.dataset.action = 'toggleBit';
           container.dataset.value = String(63 - (row * 32 + group * 4 + cell));
+          container.setAttribute('role', 'button');
           container.appendChild(element('span', 'bin-bit', '0'));
           const label = BIT_LABELS.get(row * 32 + group * 4 + cell);
-          if (label) container.appendChild(element('span', `bin-bit-label ${label[1]}`, label[0]));
+          if (label) {
+            // The position is in the cell's name; read out with the digit it would merge with it ("063").
+            const position = element('span', `bin-bit-label ${label[1]}`, label[0]);
+            position.setAttribute('aria-hidden', 'true');
+            container.appendChild(position);
+          }
           groupNode.appendChild(container);
         }
         rowNode.appendChild(groupNode);
@@ -52,6 +58,10 @@ function drawBits(bits, wordBits) {
     }
   }
   readout.querySelectorAll('.bin-bit').forEach((digit, i) => setText(digit, bits[i] ?? '0'));
+  // Each cell is a toggle named by its bit and value; a renamed cell is replaced so that the change is heard.
+  readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
+    renameKey(cell, names[i], {'aria-pressed': String(bits[i] === '1')});
+  });
   // Cells above the word are greyed; the model ignores their clicks.
   readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
     cell.classList.toggle('bit-outside', 63 - i >= wordBits);
@@ -75,7 +85,7 @@ function drawProg(prog) {
     setText(row.querySelector('.base-digits'), text);
     row.classList.toggle('prog-active', prog.base === Number(base));
   }
-  drawBits(prog.bits, prog.wordBits);
+  drawBits(prog.bits, prog.wordBits, prog.bitNames);
   byId(BIT_READOUT).classList.toggle('hidden', prog.binaryHidden);
   setText(byId(CHAR_READOUT), prog.charText);
   byId(CHAR_READOUT).classList.toggle('hidden', prog.charHidden);
@@ -94,6 +104,19 @@ function fillMenu(menu, codes) {
   }));
 }
 
+// A focus moved in the same task as other changes would reach a screen reader before them: the web view
+// tells the accessibility bus of changed states only after its next rendering update. So the focus moves
+// after that update, and the screen reader ends on the focus with its states as they now are (a closed
+// menu's box not "expanded", a restored History entry's list not taking the focus back with its new
+// selection). It moves only if nothing else has taken it meanwhile: it is still inside `from`, or lost.
+function focusAfterUpdate(element, from) {
+  requestAnimationFrame(() => setTimeout(() => {
+    const active = document.activeElement;
+    const free = active === null || active === document.body || from.contains(active);
+    if (free && element.isConnected && element.offsetParent !== null) element.focus();
+  }, 0));
+}
+
 // A menu the keyboard moves through: the item it has reached is marked and holds the focus, so a screen
 // reader follows it. When the menu closes while the focus is in it, the focus goes back to its box.
 function drawMenu(menu, box, open, highlighted, setShown) {
@@ -101,7 +124,7 @@ function drawMenu(menu, box, open, highlighted, setShown) {
   setShown(open);
   for (const item of menu.children) item.classList.toggle(HIGHLIGHT_CLASS, item === highlighted);
   if (open && highlighted && document.activeElement !== highlighted) highlighted.focus();
-  if (!open && hadFocus) box.focus();
+  if (!open && hadFocus) focusAfterUpdate(box, menu);
 }
 
 function drawConvert(convert) {
@@ -118,6 +141,9 @@ function drawConvert(convert) {
     const open = convert.openMenu === name;
     let highlighted = null;
     for (const item of menu.children) {
+      // A unit's item shows its code and is named by the unit's full name.
+      const unitName = name === 'category' ? undefined : convert.unitNames[item.dataset.value];
+      if (unitName !== undefined && item.getAttribute('aria-label') !== unitName) item.setAttribute('aria-label', unitName);
       item.setAttribute('aria-selected', String(item.dataset.value === chosen[name]));
       if (open && item.dataset.value === convert.highlight) highlighted = item;
     }
@@ -183,8 +209,31 @@ function drawMainMenu() {
 function drawSecond(second) {
   byId(SECOND_KEY).classList.toggle(ACTIVE_KEY_CLASS, second);
   byId(SECOND_KEY).setAttribute('aria-pressed', String(second));
+  byId(SECOND_KEY).setAttribute('aria-checked', String(second));
   for (const key of document.querySelectorAll(`.${TRIG_KEY_CLASS}`))
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
+}
+
+// A key's spoken name says what it does now. A screen reader hears no change of an element's name, only
+// a new element: a key whose name changes is replaced by a copy under the new name, and keeps the focus
+// if it had it. The page's listeners are on the document, so the copy works as the key did.
+function drawKeyNames(names) {
+  for (const [action, value, name] of names) {
+    const selector = value === '' ? `[data-action="${action}"]:not([data-value])`
+                                  : `[data-action="${action}"][data-value="${CSS.escape(value)}"]`;
+    for (const key of document.querySelectorAll(selector)) renameKey(key, name);
+  }
+}
+
+// `states` are attributes that change with the name (a toggle's aria-pressed).
+function renameKey(key, name, states = {}) {
+  if (key.getAttribute('aria-label') === name) return;
+  const renamed = key.cloneNode(true);
+  renamed.setAttribute('aria-label', name);
+  for (const [attribute, value] of Object.entries(states)) renamed.setAttribute(attribute, value);
+  const focused = document.activeElement === key;
+  key.replaceWith(renamed);
+  if (focused) renamed.focus();
 }
 
 // The theme's colour for a part of the plot: the canvas's --graph-paper, --graph-guide, --graph-curve,
@@ -293,7 +342,7 @@ function drawHistorySelection(index) {
 
 // The History entry the keyboard has reached, as the model last said. It is marked and holds the focus, so
 // a screen reader follows it; when the highlight goes while the focus is in the list (Escape, a restore,
-// a click elsewhere), the focus leaves the list and the keys are the calculator's again.
+// a click elsewhere), the focus goes back to the entry and the keys are the calculator's again.
 let historyHighlight = null;
 
 function drawHistoryHighlight() {
@@ -307,7 +356,11 @@ function drawHistoryHighlight() {
     if (document.activeElement !== highlighted) highlighted.focus();
     highlighted.scrollIntoView({block: 'nearest'});
   } else if (list.contains(document.activeElement)) {
-    document.activeElement.blur();
+    // Back to the entry, where typed keys reach the calculator; a mode that hides it leaves the focus
+    // with the page.
+    const entry = byId(DISPLAY);
+    if (entry.offsetParent !== null) focusAfterUpdate(entry, list);
+    else document.activeElement.blur();
   }
 }
 
@@ -334,6 +387,7 @@ export function render(update, fieldIsBeingEdited) {
   if ('memory' in changed) byId(MEMORY_MARK).classList.toggle('hidden', changed.memory === null);
   if ('second' in changed) drawSecond(changed.second);
   if ('angleUnit' in changed) setText(byId(ANGLE_UNIT_KEY), ANGLE_UNIT_LABELS[changed.angleUnit]);
+  if ('keyNames' in changed) drawKeyNames(changed.keyNames);
   if ('keepHistory' in changed) byId(KEEP_HISTORY_ITEM).setAttribute('aria-checked', String(changed.keepHistory));
   if ('notice' in changed) {
     setText(byId(NOTICE), changed.notice ?? '');

@@ -74,6 +74,7 @@ void InterfaceBridge::carryOutOnHost(const Effects& effects) {
             request);
     }
     if (effects.clipboard && clipboard_) clipboard_->setText(*effects.clipboard);
+    if (effects.announcement && announcer_) announcer_->announce(*effects.announcement);
     if (effects.ratesRequest)
         rates_.fetchLatest([this](RatesResponse response) { onRatesResponse(std::move(response)); });
 }

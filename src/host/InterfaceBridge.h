@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Announcer.h"
 #include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
 #include "host/RatesClient.h"
@@ -30,6 +31,8 @@ class InterfaceBridge {
 
     // Before the page starts. Copy and paste reach the desktop's clipboard only once it is given.
     void useClipboard(DesktopClipboard& clipboard) { clipboard_ = &clipboard; }
+    // Before the page starts. What the interface announces is said only once one is given.
+    void useAnnouncer(Announcer& announcer) { announcer_ = &announcer; }
     // Before the page starts: what the last run kept in the folder is loaded, and "Keep History" stores
     // there from now on. Without one nothing is stored.
     void keepHistoryIn(const std::filesystem::path& folder) { session_.keepHistoryIn(folder); }
@@ -59,6 +62,7 @@ class InterfaceBridge {
     InterfaceSession session_;
     RatesClient rates_;
     DesktopClipboard* clipboard_ = nullptr;
+    Announcer* announcer_ = nullptr;
     std::vector<std::string> earlyConsole_;  // console lines of keys typed before the page started
     bool started_ = false;
 };

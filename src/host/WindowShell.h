@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/AppDescription.h"
+#include "host/Announcer.h"
 #include "host/DesktopClipboard.h"
 #include "host/HostRequests.h"
 #include "ui/Key.h"
@@ -29,6 +30,8 @@ class ShellServices {
     virtual WindowControls& windowControls() = 0;
     // The desktop's clipboard, for copy and paste.
     virtual DesktopClipboard& clipboard() = 0;
+    // The screen reader's voice, for what the interface announces.
+    virtual Announcer& announcer() = 0;
 };
 
 struct ShellConfiguration {

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
             shell.windowControls(), [&shell](std::string_view json) { shell.sendToPage(json); },
             ratesOptions());
         bridge->useClipboard(shell.clipboard());
+        bridge->useAnnouncer(shell.announcer());
         // Without a home folder there is nowhere to keep anything: "Keep History" then stores nothing.
         if (auto folder =
                 vantrel::HistoryStore::defaultFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")))

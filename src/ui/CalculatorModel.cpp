@@ -8,6 +8,9 @@
 #include "engines/text/HistoryTexts.h"
 #include "engines/modes/RestoreTarget.h"
 #include "store/CalculatorSession.h"
+#include "ui/Announcements.h"
+#include "ui/ConvertWords.h"
+#include "ui/UnitNames.h"
 #include "ui/GraphKeys.h"
 #include "ui/GraphPointerInput.h"
 #include "ui/Keyboard.h"
@@ -46,6 +49,8 @@ void CalculatorModel::restoreKept(bool keepHistory, const KeptSession& session) 
 
 Effects CalculatorModel::handle(const Event& event) {
     pending_ = {};
+    const auto noticeBefore = notice_;
+    const auto ratesNoteBefore = spokenRatesNote();
     if (clearsNotice(event)) notice_.reset();
     std::visit(Overloaded{
                    // The pointer elsewhere ends the keyboard's way through the History list.
@@ -85,9 +90,13 @@ Effects CalculatorModel::handle(const Event& event) {
                },
                event);
     forgetClosedHighlights();
+    if (auto notice = convert_.takeRatesNotice()) notice_ = std::move(notice);
+    // A new word on the rates or a notice appears beside the keys; a screen reader says it as it comes,
+    // the rates' state before the reason it changed.
+    if (const auto ratesNote = spokenRatesNote(); ratesNote && ratesNote != ratesNoteBefore) announce(*ratesNote);
+    if (notice_ && notice_ != noticeBefore) announce(*notice_);
     for (auto& address : convert_.takeRatesRequests()) pending_.ratesRequest = std::move(address);
     pending_.keepRates = convert_.takeRatesToKeep();
-    if (auto notice = convert_.takeRatesNotice()) notice_ = std::move(notice);
     storeWhenChanged();
     pending_.console = diagnostics_.take();
     return std::exchange(pending_, {});
@@ -376,6 +385,19 @@ void CalculatorModel::runAction(const Action& action) {
             break;
     }
     if (actionRow(action.name).refreshesDisplays) updateAllDisplays();
+    // The keys the person typed are echoed by the screen reader itself; the result is the model's to say.
+    if (action.name == ActionName::Calculate || action.name == ActionName::CalculateProg)
+        announce(state_.mode == Mode::Convert ? spokenResult(convert_.view()) : display_);
+}
+
+void CalculatorModel::announce(std::string_view text) {
+    addAnnouncement(pending_.announcement, text);
+}
+
+std::optional<std::string> CalculatorModel::spokenRatesNote() const {
+    // Only the Currency category shows the note.
+    if (state_.mode != Mode::Convert || convert_.view().category != "currency") return std::nullopt;
+    return ratesNote(convert_.view());
 }
 
 void CalculatorModel::runMemoryKey(MemoryKey key) {
@@ -436,10 +458,12 @@ void CalculatorModel::setMode(Mode mode) {
             break;
     }
     menuOpen_ = false;
+    announce(spokenModeName(mode));
 }
 
 void CalculatorModel::toggleHistory() {
     historyOpen_ = !historyOpen_;
+    announce(historyOpen_ ? kHistoryShownSpeech : kHistoryHiddenSpeech);
     if (!historyOpen_) history_.unselect();  // a selection no one sees must not decide a copy
     resizeWindow();
 }
@@ -447,6 +471,7 @@ void CalculatorModel::toggleHistory() {
 void CalculatorModel::restoreHistory() {
     const auto raw = history_.getSelected();
     if (!raw) return;
+    const std::string shown = history_.entries()[*history_.selectedIndex()].shown;
     const RestorePlan plan = planRestore(*raw);
     Mode before = state_.mode;
     if (plan.kind == RestorePlan::Kind::Graph) {
@@ -481,6 +506,7 @@ void CalculatorModel::restoreHistory() {
     if (state_.mode != before) resizeWindow();
     else resizeWindowIfChanged();  // a restore may bring back more formulas, or fewer
     updateAllDisplays();
+    announce(restoredSpeech(shown));
 }
 
 void CalculatorModel::resizeWindow() {

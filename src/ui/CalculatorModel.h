@@ -118,6 +118,10 @@ class CalculatorModel {
     void restoreConversionUnits(std::string_view raw);
     void resizeWindow();
     void resizeWindowIfChanged();
+    // Adds a text to what the screen reader says for the event being handled.
+    void announce(std::string_view text);
+    // The note on the rates in force while it is shown (Convert mode, Currency category).
+    std::optional<std::string> spokenRatesNote() const;
     void updateAllDisplays();
     void runMemoryKey(MemoryKey key);
     void toggleKeepHistory();

@@ -175,6 +175,9 @@ struct Effects {
     // personal data, and a later run without a network still converts with them.
     std::optional<KeptRates> keepRates;
     std::optional<FocusGroup> focus;          // the group whose remembered item is to take the keyboard focus
+    // What a screen reader says once for this event: a result, a chosen mode, a notice. The displays
+    // show the same facts; this is their spoken form, for a person who cannot see them change.
+    std::optional<std::string> announcement;
 };
 
 }  // namespace vantrel

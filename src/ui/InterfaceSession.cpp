@@ -5,6 +5,7 @@
 
 #include "store/HistoryStore.h"
 #include "store/RatesCache.h"
+#include "ui/Announcements.h"
 #include "ui/Overloaded.h"
 #include "ui/Snapshot.h"
 
@@ -61,12 +62,18 @@ Effects InterfaceSession::withStore(Effects effects) {
                                 },
                                 *effects.store);
         storeLines_.insert(storeLines_.end(), lines.begin(), lines.end());
-        if (auto notice = store_->takeNotice()) model_.showNotice(std::move(*notice));
+        if (auto notice = store_->takeNotice()) {
+            addAnnouncement(effects.announcement, *notice);
+            model_.showNotice(std::move(*notice));
+        }
     }
     if (effects.keepRates && ratesCache_) {
         auto kept = ratesCache_->keep(*effects.keepRates);
         storeLines_.insert(storeLines_.end(), kept.console.begin(), kept.console.end());
-        if (kept.notice) model_.showNotice(std::move(*kept.notice));
+        if (kept.notice) {
+            addAnnouncement(effects.announcement, *kept.notice);
+            model_.showNotice(std::move(*kept.notice));
+        }
     }
     effects.console.insert(effects.console.end(), storeLines_.begin(), storeLines_.end());
     storeLines_.clear();

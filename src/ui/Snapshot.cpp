@@ -3,8 +3,10 @@
 
 #include "engines/modes/GraphCurve.h"
 #include "ui/ConvertWords.h"
+#include "ui/KeyNames.h"
 #include "ui/KeyTable.h"
 #include "ui/PageNames.h"
+#include "ui/UnitNames.h"
 
 namespace vantrel {
 
@@ -34,6 +36,7 @@ Json progJson(const CalculatorModel& model) {
         {"active", std::move(active)},
         {"hexDisabled", view.hexDisabled},
         {"bits", view.bits},
+        {"bitNames", bitCellNames(view.bits)},
         {"binaryHidden", view.binaryHidden},
         {"charText", view.charText},
         {"charHidden", view.charHidden},
@@ -42,6 +45,10 @@ Json progJson(const CalculatorModel& model) {
 
 Json convertJson(const CalculatorModel& model) {
     const ConvertView& view = model.convert().view();
+    // The full name of every unit the two menus offer, for the page to name their items by.
+    Json unitNames = Json::object();
+    for (const auto* menu : {&view.fromMenu, &view.toMenu})
+        for (const std::string& code : *menu) unitNames[code] = spokenUnitName(code);
     return {
         {"category", view.category},
         {"categoryTrigger", categoryTrigger(view)},
@@ -59,6 +66,7 @@ Json convertJson(const CalculatorModel& model) {
         {"labels", Json::array({kInLabel, kOutLabel})},
         // Only the Currency category's rates change, so only it names them.
         {"ratesNote", view.category == "currency" ? Json(ratesNote(view)) : Json(nullptr)},
+        {"unitNames", std::move(unitNames)},
     };
 }
 
@@ -162,6 +170,14 @@ Json focusKeysJson(const FocusKeyLists& keys) {
             {"whenGraphFocus", keys.whenGraphFocus}};
 }
 
+// The spoken names of the keys whose meaning follows the state, as [action, value, name].
+Json keyNamesJson(const State& state) {
+    Json names = Json::array();
+    for (const ChangingKeyName& key : changingKeyNames(state))
+        names.push_back({std::string(key.action), std::string(key.value), key.name});
+    return names;
+}
+
 Json historyJson(const HistoryList& history) {
     Json entries = Json::array();
     const auto selected = history.selectedIndex();
@@ -202,6 +218,7 @@ Json effectsJson(const Effects& effects) {
                                                {"codes", effects.keepRates->table.size()}}
                                         : Json(nullptr)},
         {"focus", effects.focus ? Json(std::string(focusGroupName(*effects.focus))) : Json(nullptr)},
+        {"announcement", effects.announcement ? Json(*effects.announcement) : Json(nullptr)},
     };
 }
 
@@ -227,6 +244,7 @@ Json members(const CalculatorModel& model, const Effects* effects) {
         {"angleUnit", std::string(angleUnitName(model.state().angleUnit))},
         {"keepHistory", model.keepHistory()},
         {"notice", model.notice() ? Json(*model.notice()) : Json(nullptr)},
+        {"keyNames", keyNamesJson(model.state())},
     };
     Json focusGroups = Json::object();
     for (const auto& [group, place] : model.focusPlaces()) focusGroups[std::string(focusGroupName(group))] = place;

@@ -9,7 +9,7 @@ namespace vantrel {
 
 // Everything the page shows, plus what the last event asked of the host, as one JSON object:
 // mode, calcWindowClass, input, display, menuOpen, menuHighlight, historyOpen, historyHighlight, windowSize,
-// memory, second, angleUnit, keepHistory, effects, withheld, prog, convert, graph, history, keyWithholding.
+// memory, second, angleUnit, keepHistory, notice, keyNames, effects, withheld, prog, convert, graph, history, keyWithholding.
 // The page draws from this alone. The page's own updates also carry keyReading (see viewJson).
 nlohmann::ordered_json snapshotJson(const CalculatorModel& model, const Effects& effects);
 

@@ -35,6 +35,11 @@ struct FakeClipboard : DesktopClipboard {
     void requestText(TextReceiver receive) override { waiting.push_back(std::move(receive)); }
 };
 
+struct RecordingAnnouncer : Announcer {
+    std::vector<std::string> said;
+    void announce(std::string_view text) override { said.emplace_back(text); }
+};
+
 // Events reach the bridge as the page sends them: an "event" request through the host's router.
 struct Bridge {
     RecordingWindow window;
@@ -211,4 +216,16 @@ TEST(InterfaceBridge, TheFirstUpdateCarriesTheConsoleLinesOfEarlyKeys) {
     ASSERT_EQ(started["effects"]["console"].size(), 1u) << started["effects"];
     EXPECT_NE(started["effects"]["console"][0].get<std::string>().find("set aside"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+// What the interface announces is said once per event that announces it, and nothing for the others.
+TEST(InterfaceBridge, AnnouncementsReachTheScreenReaderOnce) {
+    Bridge b;
+    RecordingAnnouncer speech;
+    b.bridge.useAnnouncer(speech);
+    b.send(R"({"start": {}})");
+    for (const char* key : {"1", "2", "+", "3", "Enter"}) b.send(std::string(R"({"key": ")") + key + "\"}");
+    EXPECT_EQ(speech.said, std::vector<std::string>{"15"});
+    b.send(R"({"click": {"action": "setMode", "value": "scientific"}})");
+    EXPECT_EQ(speech.said, (std::vector<std::string>{"15", "Scientific"}));
 }

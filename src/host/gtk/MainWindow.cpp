@@ -69,6 +69,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);
     gtk_window_set_title(window, settings.title.c_str());
+    speech_ = std::make_unique<WindowSpeech>(window_);
     gtk_window_set_default_size(window, static_cast<int>(settings.width), static_cast<int>(settings.height));
     gtk_window_set_decorated(window, settings.decorations);
     gtk_window_set_resizable(window, settings.resizable);
@@ -170,6 +171,9 @@ void MainWindow::onLoadChanged(WebKitWebView*, WebKitLoadEvent event, gpointer s
     if (event == WEBKIT_LOAD_FINISHED && me->inputShape_) me->inputShape_->refresh();
     if (event == WEBKIT_LOAD_FINISHED && me->settings_.visible && !gtk_widget_get_visible(me->window_)) {
         gtk_widget_show(me->window_);
+        // The keyboard focus starts in the page, not on the window's unnamed filler around it: a screen
+        // reader then says where in the calculator the person is.
+        gtk_widget_grab_focus(GTK_WIDGET(me->view_));
         if (me->settings_.focus) gtk_window_present(GTK_WINDOW(me->window_));
     }
 }

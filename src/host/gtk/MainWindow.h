@@ -15,6 +15,7 @@
 #include "host/WindowShell.h"
 #include "host/gtk/GtkDesktopClipboard.h"
 #include "host/gtk/InputShape.h"
+#include "host/gtk/WindowSpeech.h"
 
 namespace vantrel::gtk {
 
@@ -43,6 +44,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     void sendToPage(std::string_view json) override;
     WindowControls& windowControls() override { return *this; }
     DesktopClipboard& clipboard() override { return clipboard_; }
+    Announcer& announcer() override { return *speech_; }
 
   private:
     struct Press {
@@ -91,6 +93,7 @@ class MainWindow final : public WindowControls, public ShellServices {
     GdkScreen* screen_ = nullptr;
     // Only a transparent window needs one: clicks on its see-through parts belong to what lies behind.
     std::unique_ptr<InputShape> inputShape_;
+    std::unique_ptr<WindowSpeech> speech_;
     std::function<bool(Key key)> earlyKeyHandler_;
 };
 

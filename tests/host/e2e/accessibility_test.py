@@ -6,8 +6,9 @@ through AT-SPI and the display's accessible text reads "7"; the display is a liv
 menu, the programmer controls, the select boxes and the History panel expose their roles and states.
 The mode menu, a select box and the History list are worked with real key presses (xdotool) once the
 screen reader has put the focus on them. Runs the shipped program on a private display with its own
-session bus (which starts the accessibility bus). Then, in the test shell, Tab reaches the title bar's
-close, minimise and menu boxes and then the first key, each showing the keyboard focus mark, and Space on
+session bus (which starts the accessibility bus). Then, in the test shell, the focus starts on the
+entry, Shift+Tab reaches the title bar's menu, minimise and close boxes and Tab the first key again, each
+showing the keyboard focus mark, and Space on
 the minimise box minimises the window and Enter on the close box closes it (under openbox). Each part is a
 named scenario that passes or fails on its own.
 Needs the system's Python with pyatspi.
@@ -30,6 +31,9 @@ MENU_ITEMS = [('Basic', 'radio menu item'), ('Scientific', 'radio menu item'), (
               ('Graphing', 'radio menu item'), ('Convert', 'radio menu item'), ('History', 'check menu item'),
               ('Keep History', 'check menu item')]
 MENU_ITEM_ROLES = {role for _, role in MENU_ITEMS}
+# Each keypad is a menu bar of keys: a screen reader leaves typed keys to a focused menu item, and takes
+# them for its own navigation on a focused push button.
+KEY_ROLE = 'menu item'
 
 
 def main():
@@ -66,8 +70,11 @@ def keyboard_focus(scenario, test_shell):
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
         focus = page.focus_mark
-        # The title bar is one stop for Tab; the arrow keys move along its boxes.
-        for name, key in (('Close', 'Tab'), ('Minimize', 'Right'), ('Menu', 'Right')):
+        scenario.check('the keyboard focus starts on the entry, without its mark',
+                       wait_for(lambda: focus()[:2] == ['Entry', False], 10.0), focus())
+        # The title bar is one stop for Tab, before the entry; the arrow keys move along its boxes. The entry
+        # takes the focus only at start, so Tab goes from the title bar to the keys.
+        for name, key in (('Close', 'shift+Tab'), ('Minimize', 'Right'), ('Menu', 'Right')):
             desktop.xdotool('key', key)
             scenario.check(f'{key} moves the keyboard focus along the title bar to the {name} box, its mark in white',
                            wait_for(lambda: focus() == [name, True, 'solid', 'rgb(255, 255, 255)', '2px'], 10.0),
@@ -85,7 +92,7 @@ def title_bar_boxes(scenario, test_shell):
         page = CalculatorPage(desktop)
         page.wait_for_size((300, 520), 10.0)
         window = desktop.visible_windows('Vantrel Calc')
-        desktop.xdotool('key', 'Tab', 'Right', '7')
+        desktop.xdotool('key', 'shift+Tab', 'Right', '7')
         scenario.check('on the minimise box, other keys still reach the calculator',
                        wait_for(lambda: page.display() == '7', 10.0) and page.focus_mark()[0] == 'Minimize',
                        (page.display(), page.focus_mark()))
@@ -179,13 +186,13 @@ def on_the_bus(scenario, reader):
 
 
 def keys_by_name(scenario, reader):
-    seven = reader.find('Seven', 'push button')
-    scenario.check('the key "7" is a button named "Seven"', seven is not None)
+    seven = reader.find('Seven', KEY_ROLE)
+    scenario.check('the key "7" is a key named "Seven"', seven is not None)
     reader.activate(seven)
     scenario.check('activating "Seven" through AT-SPI shows 7 in the display\'s accessible text',
                    wait_for(lambda: reader.text(reader.display) == '7', 10.0), reader.text(reader.display))
     for name in ('Multiply', 'Six', 'Equals'):
-        reader.activate(reader.find(name, 'push button'))
+        reader.activate(reader.find(name, KEY_ROLE))
     scenario.check('7 × 6 = 42 through AT-SPI', wait_for(lambda: reader.text(reader.display) == '42', 10.0),
                    reader.text(reader.display))
 
@@ -213,8 +220,8 @@ def menu_from_keyboard(scenario, reader):
     keys('Return', 'Down', 'Return')
     # A choice hands the keys back to the calculator, so that the next Enter calculates.
     scenario.check('Enter on Scientific chooses it: the scientific keys show, the focus is on the keypad',
-                   wait_for(lambda: reader.find('Square root', 'push button') is not None and
-                            reader.focused() == ('Open parenthesis', 'push button'), 10.0), reader.focused())
+                   wait_for(lambda: reader.find('Square root', KEY_ROLE) is not None and
+                            reader.focused() == ('Open parenthesis', KEY_ROLE), 10.0), reader.focused())
     scenario.check('the screen reader puts the focus back on the menu box', reader.focus_on(menu), reader.focused())
     keys('space')
     scenario.check('Space expands it again, with Scientific now checked', wait_for(
@@ -228,15 +235,16 @@ def menu_from_keyboard(scenario, reader):
 def mode_menu_and_key_names(scenario, reader):
     menu = reader.find('Menu')
     reader.activate(menu)
+    # The main menu's own items: the 2nd key is a check item of its keypad.
     items = lambda: [(a.name, a.getRoleName()) for a in reader.pyatspi.findAllDescendants(
-        reader.document, lambda a: a.getRoleName() in MENU_ITEM_ROLES)]
+        reader.find('Menu', 'menu') or reader.document, lambda a: a.getRoleName() in MENU_ITEM_ROLES)]
     scenario.check('a click expands the menu with the five modes, History and Keep History',
                    wait_for(lambda: items() == MENU_ITEMS and 'expanded' in reader.states(menu), 10.0), items())
     reader.activate(reader.menu_item('Scientific'))
-    button_names = lambda: {a.name for a in reader.find_all('push button')}
+    button_names = lambda: {a.name for a in reader.find_all(KEY_ROLE)}
     scenario.check('Scientific mode shows every key with a name', wait_for(lambda: KEY_NAMES <= button_names(), 10.0),
                    KEY_NAMES - button_names())
-    unnamed = [a.getAttributes() for a in reader.find_all('push button') + reader.find_all('toggle button')
+    unnamed = [a.getAttributes() for a in reader.find_all('push button') + reader.find_all('toggle button') + reader.find_all(KEY_ROLE)
                if not a.name]
     scenario.check('no key is without a name', not unnamed, unnamed)
 
@@ -249,6 +257,14 @@ def base_controls(scenario, reader):
     reader.activate(find('Base 16'))
     scenario.check('choosing base 16 moves the pressed state', wait_for(
         lambda: 'pressed' in states(find('Base 16')) and 'pressed' not in states(find('Base 10')), 10.0))
+    bit = lambda value: find(f'Bit 0, {value}', 'toggle button')
+    cell = lambda: bit('set') or bit('clear')
+    scenario.check('the bit cells are toggles named by their bit and value, pressed when set', wait_for(
+        lambda: cell() is not None and ('pressed' in states(cell())) == cell().name.endswith('set'), 10.0))
+    toggled = 'clear' if cell().name.endswith('set') else 'set'
+    reader.activate(cell())
+    scenario.check('toggling one renames it and moves its pressed state', wait_for(
+        lambda: bit(toggled) is not None and ('pressed' in states(bit(toggled))) == (toggled == 'set'), 10.0))
 
 
 def category_box(scenario, reader):
@@ -320,10 +336,10 @@ def history_from_keyboard(scenario, reader):
         scenario.check(f'the {box} box is a button the keyboard can reach',
                        button is not None and 'focusable' in states(button), button and states(button))
     reader.choose_from_menu('Basic')
-    wait_for(lambda: reader.find('Seven', 'push button') is not None, 10.0)
+    wait_for(lambda: reader.find('Seven', KEY_ROLE) is not None, 10.0)
     reader.display = reader.find_display()
     for name in ('Clear all', 'Two', 'Add', 'Three', 'Equals'):
-        reader.activate(find(name, 'push button'))
+        reader.activate(find(name, KEY_ROLE))
     wait_for(lambda: reader.text(reader.display) == '5', 10.0)
     entries = find('History entries', 'list box')
     names = lambda: [entries.getChildAtIndex(i).name for i in range(entries.childCount)]

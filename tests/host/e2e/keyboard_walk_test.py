@@ -349,7 +349,7 @@ def place_window(desktop):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    with Desktop(binary, compositor=True) as desktop:
+    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
         place_window(desktop)
         run_scenarios([
             ('Basic mode: the title bar and the keypad', walk_basic),

@@ -1,0 +1,7 @@
+# The bit readout's cells are named by the bit each stands for and whether it is set.
+> {"click": {"action": "setMode", "value": "programmer"}}
+> {"click": {"action": "append", "value": "5"}}
+= {"prog": {"bits": "0000000000000000000000000000000000000000000000000000000000000101"}}
+= {"prog": {"bitNames": ["Bit 63, clear", "Bit 62, clear", "Bit 61, clear", "Bit 60, clear", "Bit 59, clear", "Bit 58, clear", "Bit 57, clear", "Bit 56, clear", "Bit 55, clear", "Bit 54, clear", "Bit 53, clear", "Bit 52, clear", "Bit 51, clear", "Bit 50, clear", "Bit 49, clear", "Bit 48, clear", "Bit 47, clear", "Bit 46, clear", "Bit 45, clear", "Bit 44, clear", "Bit 43, clear", "Bit 42, clear", "Bit 41, clear", "Bit 40, clear", "Bit 39, clear", "Bit 38, clear", "Bit 37, clear", "Bit 36, clear", "Bit 35, clear", "Bit 34, clear", "Bit 33, clear", "Bit 32, clear", "Bit 31, clear", "Bit 30, clear", "Bit 29, clear", "Bit 28, clear", "Bit 27, clear", "Bit 26, clear", "Bit 25, clear", "Bit 24, clear", "Bit 23, clear", "Bit 22, clear", "Bit 21, clear", "Bit 20, clear", "Bit 19, clear", "Bit 18, clear", "Bit 17, clear", "Bit 16, clear", "Bit 15, clear", "Bit 14, clear", "Bit 13, clear", "Bit 12, clear", "Bit 11, clear", "Bit 10, clear", "Bit 9, clear", "Bit 8, clear", "Bit 7, clear", "Bit 6, clear", "Bit 5, clear", "Bit 4, clear", "Bit 3, clear", "Bit 2, set", "Bit 1, clear", "Bit 0, set"]}}
+> {"click": {"action": "toggleBit", "value": "5"}}
+= {"input": "37"}

@@ -33,14 +33,22 @@ const pick = (row, last) => {
 };
 return [pick(top, false), pick(top, true), pick(bottom, false), pick(bottom, true)];
 '''
-# Which of the keypad's keys the last click reached (-1 for none).
+# Which of the keypad's keys the last click reached (-1 for none). Its place is taken as it is clicked: a key
+# whose spoken name the click changes (the angle-unit key) is replaced by a copy right after.
 LAST_KEY = '''
+const keypadKeys = () => {
+  const keypad = [...document.querySelectorAll(arguments[0])].find((k) => getComputedStyle(k).display === 'grid');
+  return [...keypad.querySelectorAll(arguments[1])];
+};
 if (window.vantrelFitKey === undefined) {
-  window.vantrelFitKey = null;
-  window.addEventListener('click', (event) => { window.vantrelFitKey = event.target.closest('.key'); }, true);
+  window.vantrelFitKey = -1;
+  window.addEventListener('click', (event) => {
+    window.vantrelFitKey = keypadKeys().indexOf(event.target.closest('.key'));
+  }, true);
 }
-const keypad = [...document.querySelectorAll(arguments[0])].find((k) => getComputedStyle(k).display === 'grid');
-return [...keypad.querySelectorAll(arguments[1])].indexOf(window.vantrelFitKey);
+const reached = window.vantrelFitKey;
+window.vantrelFitKey = -1;
+return reached;
 '''
 
 

@@ -60,3 +60,41 @@
 > {"key": "Enter"}
 > {"key": "3"}
 = {"input": "3"}
+
+# A Scientific function key's result is a result as one of "=" is: a digit or a paste starts a new
+# entry, an operator continues from it, Backspace edits it, and the memory keys leave it a result.
+> {"click": {"action": "setMode", "value": "scientific"}}
+> {"click": {"action": "toggleAngleUnit"}}
+> {"click": {"action": "toggleSecond"}}
+> {"key": "Escape"}
+> {"key": "."}
+> {"key": "5"}
+> {"click": {"action": "sciFunc", "value": "Math.sin(x)"}}
+> {"click": {"action": "toggleSecond"}}
+= {"input": "30"}
+> {"paste": {"text": "asind(0.5)"}}
+= {"input": "asind(0.5)", "display": "sin⁻¹(0.5)°"}
+> {"key": "Enter"}
+> {"key": "5"}
+= {"input": "5"}
+> {"click": {"action": "sciFunc", "value": "x**2"}}
+> {"key": "5"}
+= {"input": "5"}
+> {"click": {"action": "sciFunc", "value": "Math.sqrt(x)"}}
+> {"key": "*"}
+> {"key": "2"}
+= {"input": "2.236067977*2"}
+> {"key": "Escape"}
+> {"key": "5"}
+> {"click": {"action": "factorial"}}
+> {"key": "Backspace"}
+> {"key": "5"}
+= {"input": "125"}
+> {"click": {"action": "sciFunc", "value": "Math.log(x)"}}
+> {"click": {"action": "memory", "value": "clear"}}
+> {"click": {"action": "memory", "value": "add"}}
+> {"key": "7"}
+= {"input": "7", "memory": "4.828313737"}
+> {"click": {"action": "sciFunc", "value": "1/x"}}
+> {"click": {"action": "memory", "value": "recall"}}
+= {"input": "4.828313737"}

@@ -93,3 +93,18 @@
 > {"history": 1}
 > {"click": {"action": "restoreHistory", "inHistory": true}}
 = {"input": "sind(30)", "display": "sin(30°)"}
+
+# A unit's code is a name: the History and a copy keep its "/", and the copy pastes back as the amount.
+> {"click": {"action": "setMode", "value": "convert"}}
+> {"select": {"box": "category", "item": "speed"}}
+> {"select": {"box": "from", "item": "KM/H"}}
+> {"select": {"box": "to", "item": "M/S"}}
+> {"key": "3"}
+> {"key": "6"}
+> {"key": "Enter"}
+> {"history": 0}
+> {"copy": {}}
+= {"effects": {"clipboard": "36 KM/H = 10 M/S"}}
+> {"key": "Escape"}
+> {"paste": {"text": "36 KM/H = 10 M/S"}}
+= {"input": "36", "convert": {"from": "KM/H", "to": "M/S", "outText": "10 M/S"}}

@@ -46,6 +46,8 @@ struct Calculator {
                 engine.calculate();
             else if (key == "AC")
                 state.input = "0";
+            else if (key == "bs")
+                engine.backspace();
             else if (key == "sin" || key == "cos" || key == "tan" || key == "sinh" || key == "cosh" ||
                      key == "tanh")
                 engine.sciFunc("Math." + key + "(x)");
@@ -147,6 +149,53 @@ TEST(ScientificKeys, FactorialAndRoot) {
         {"27 root =", "27", "", "27" + kRoot + " = 27"},  // a dangling root is dropped like a dangling "**"
         {"root 3 =", "0", "", "0" + kRoot + "3 = 0"},     // it needs a left side, so "0" stays
     });
+}
+
+// A function key's result is a result as one of "=" is: a value key starts a new entry, an operator
+// continues from it, Backspace edits it, and the memory keys leave it a result.
+TEST(ScientificKeys, AFunctionKeysResultIsAResultAsOneOfEqualsIs) {
+    struct Result {
+        std::string keys, shown;
+    };
+    const std::vector<Result> results = {
+        {"9 * 9 =", "81"},        {"9 x²", "81"},         {"2 fn:Math.sqrt(x)", "1.414213562"},
+        {"Rad 2nd 0.5 sin", "30"}, {"5 x!", "120"},               {"1 fn:Math.exp(x)", "2.718281828"},
+        {"3 fn:1/x", "0.3333333333"},
+    };
+    struct FollowUp {
+        std::string before, after;  // keys pressed before the result and after it
+        std::string entry, memory;  // "R" stands for the result as shown; "R-" for it less its last sign
+    };
+    const std::vector<FollowUp> followUps = {
+        {"", "5", "5", ""},
+        {"", ". 5", "0.5", ""},
+        {"", "Math.PI", "Math.PI", ""},
+        {"", "* 2", "R*2", ""},
+        {"", "E 2", "RE2", ""},
+        {"", "bs 5", "R-5", ""},
+        {"", "m+ 5", "5", "R"},
+        {"", "m- mr", "-R", "-R"},
+        {"4 m+ AC", "mr", "4", "4"},
+        {"4 m+ AC", "mc 5", "5", ""},
+    };
+    const auto fill = [](std::string text, const std::string& shown) {
+        const std::string lessOne = shown.substr(0, shown.size() - 1);
+        for (std::size_t at = text.find('R'); at != std::string::npos; at = text.find('R', at)) {
+            const bool less = at + 1 < text.size() && text[at + 1] == '-';
+            text.replace(at, less ? 2 : 1, less ? lessOne : shown);
+            at += less ? lessOne.size() : shown.size();
+        }
+        return text;
+    };
+    for (const auto& result : results) {
+        for (const auto& step : followUps) {
+            const std::string keys = step.before + " " + result.keys + " " + step.after;
+            Calculator calc;
+            calc.press(keys);
+            EXPECT_EQ(calc.state.input, fill(step.entry, result.shown)) << keys;
+            EXPECT_EQ(MathEngine::memoryText(calc.state).value_or(""), fill(step.memory, result.shown)) << keys;
+        }
+    }
 }
 
 TEST(ScientificKeys, LoggedTextsRestoreToTheirResultsWhateverTheUnit) {

@@ -54,8 +54,12 @@ TEST(ShownNames, MachineNamesAreShownAsTheKeysShowThem) {
 TEST(ShownNames, HistoryShowsEachFormInItsOwnSigns) {
     EXPECT_EQ(historyShownText("Math.PI**2/4 = 2.4674011"), "\u03C0^2\u00F74 = 2.4674011");
     EXPECT_EQ(historyShownText("asind(0.5) = 30"), "sin\u207B\u00B9(0.5)\u00B0 = 30");
-    EXPECT_EQ(historyShownText("5 M/S = 18 KM/H"), "5 M\u00F7S = 18 KM\u00F7H");
+    // A unit's code is a name: its "/" is no division.
+    EXPECT_EQ(historyShownText("5 M/S = 18 KM/H"), "5 M/S = 18 KM/H");
+    EXPECT_EQ(historyShownText("-3.5 KM/H = -0.9722 M/S"), "-3.5 KM/H = -0.9722 M/S");
+    EXPECT_EQ(historyShownText("1e+21 M\u00B2 = 1.0764e+22 FT\u00B2"), "1e+21 M\u00B2 = 1.0764e+22 FT\u00B2");
     EXPECT_EQ(historyShownText("P: y = x<b>&amp;\nX: -10 to 10"), "P: y = x<b>&amp;\nX: -10 to 10");
+    EXPECT_EQ(historyShownText("P: y = x/2\nX: -10 to 10\nY: -10 to 10"), "P: y = x\u00F72\nX: -10 to 10\nY: -10 to 10");
     // In Programming mode "^" is exclusive or: "**" keeps its own signs.
     EXPECT_EQ(historyShownText("2**3 = 0\nBase 10, 64-bit, unsigned"), "2\u00D7\u00D73 = 0\nBase 10, 64-bit, unsigned");
 }

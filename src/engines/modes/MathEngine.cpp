@@ -191,6 +191,7 @@ void MathEngine::applyFunction(const std::string& call) {
     }
     state_.input = shortResult(*result, false);
     history_.log(functionEntry(call, state_.input));
+    markShownValue();  // a result as one of "=" is: the next digit starts a new entry
 }
 
 void MathEngine::rootOf() {

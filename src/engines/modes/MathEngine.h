@@ -19,9 +19,10 @@ class MathEngine {
   public:
     MathEngine(State& state, HistoryList& history) : state_(state), history_(history) {}
 
-    // Right after "=" (see ShownValue) a value key starts a new entry; any other key continues it.
+    // Right after a result (see ShownValue) a value key starts a new entry; any other key continues it.
     void append(std::string_view value);
-    // The whole entry, as it stands now, is a shown value (after "=", a conversion or a restore).
+    // The whole entry, as it stands now, is a shown value (after "=", a function key, a conversion or a
+    // restore).
     void markShownValue();
     // A paste or a recalled value replaces a shown value rather than extending it.
     void startNewValue();
@@ -59,8 +60,8 @@ class MathEngine {
   private:
     // The entry's value as "=" computes it: prepared, trailing operators dropped; nothing unless finite.
     static std::optional<double> valueAsEquals(std::string_view entry);
-    // Evaluates a function key's call: the result becomes the entry and the call is logged (or the entry
-    // becomes "Error" unless the result is finite, and nothing is logged).
+    // Evaluates a function key's call: the result becomes the entry, a shown value as after "=", and the
+    // call is logged (or the entry becomes "Error" unless the result is finite, and nothing is logged).
     void applyFunction(const std::string& call);
     void addToMemory(double sign);
 

@@ -16,11 +16,4 @@ namespace vantrel {
 // Scientific mode (the one in force when it is one of them; Scientific when the entry needs its keys).
 Mode restoreMode(const RestorePlan& plan, Mode current);
 
-// The units of a converter entry: "2 M = 6.5617 FT" gives M and FT; nothing for other entries.
-struct ConversionUnits {
-    std::string from;
-    std::string to;
-};
-std::optional<ConversionUnits> conversionUnits(std::string_view raw);
-
 }  // namespace vantrel

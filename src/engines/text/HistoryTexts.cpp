@@ -29,6 +29,22 @@ std::string conversionEntry(std::string_view amount, std::string_view fromCode, 
            std::string(toCode);
 }
 
+bool isConversionSide(std::string_view side) {
+    const std::size_t space = side.rfind(' ');
+    return space != std::string_view::npos && space > 0 && space + 1 < side.size();
+}
+
+std::optional<ConversionUnits> conversionUnits(std::string_view raw) {
+    const std::size_t equals = raw.find(" = ");
+    // One line: graph and Programming entries, with blanks of their own, are never conversions.
+    if (equals == std::string_view::npos || raw.find('\n') != std::string_view::npos) return std::nullopt;
+    const std::string_view left = raw.substr(0, equals);
+    const std::string_view right = raw.substr(equals + 3);
+    if (!isConversionSide(left) || !isConversionSide(right)) return std::nullopt;
+    return ConversionUnits{std::string(left.substr(left.rfind(' ') + 1)),
+                           std::string(right.substr(right.rfind(' ') + 1))};
+}
+
 std::string graphEntry(const GraphEntry& graph) {
     const std::string mark(kGraphMark);
     std::string entry = mark + graph.eqLeft + " = " + graph.eqRight;
@@ -128,6 +144,8 @@ std::string convertEntryFrom(std::string_view leftSide) {
 
 std::string historyShownText(std::string_view raw) {
     if (planRestore(raw).prog) return drawnOperatorSigns(raw);
+    // Amounts are logged by their value, so nothing in a conversion needs rewriting.
+    if (conversionUnits(raw)) return std::string(raw);
     return shownForm(raw);
 }
 

@@ -25,6 +25,16 @@ std::string functionEntry(std::string_view call, std::string_view result);
 std::string conversionEntry(std::string_view amount, std::string_view fromCode, std::string_view result,
                             std::string_view toCode);
 
+// Whether one side of an entry is a converter's "amount CODE"; arithmetic entries hold no blanks.
+bool isConversionSide(std::string_view side);
+
+// The units of a converter entry: "2 M = 6.5617 FT" gives M and FT; nothing for other entries.
+struct ConversionUnits {
+    std::string from;
+    std::string to;
+};
+std::optional<ConversionUnits> conversionUnits(std::string_view raw);
+
 // Graph: "P: y = sin(x)*x\nX: -10 to 10\nY: -10 to 10"; each further formula adds its own "P: " line
 // after the first.
 struct GraphEntry {
@@ -53,7 +63,8 @@ bool isGraphEntry(std::string_view text);
 
 // How the History panel and a copy write a raw text: arithmetic with the names the keys show
 // ("sin⁻¹(0.5)° = 30", "2^3 = 8"), Programming entries with their own signs ("^" is XOR there); "*" as
-// "×" and "/" as "÷" in every form; line feeds stay line breaks.
+// "×" and "/" as "÷" in those and in graph entries; converter entries as they stand, since a unit's
+// code is a name and its "/" no division ("5 M/S = 18 KM/H"); line feeds stay line breaks.
 std::string historyShownText(std::string_view raw);
 
 // What a raw text puts back into the calculator.

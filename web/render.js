@@ -41,7 +41,8 @@ function drawBits(bits, wordBits, names) {
           const container = element('div', 'bin-bit-container');
           container.dataset.action = 'toggleBit';
           container.dataset.value = String(63 - (row * 32 + group * 4 + cell));
-          container.setAttribute('role', 'button');
+          // A menu item, as the other controls: its name says whether the bit is set.
+          container.setAttribute('role', 'menuitem');
           container.appendChild(element('span', 'bin-bit', '0'));
           const label = BIT_LABELS.get(row * 32 + group * 4 + cell);
           if (label) {
@@ -58,32 +59,39 @@ function drawBits(bits, wordBits, names) {
     }
   }
   readout.querySelectorAll('.bin-bit').forEach((digit, i) => setText(digit, bits[i] ?? '0'));
-  // Each cell is a toggle named by its bit and value; a renamed cell is replaced so that the change is heard.
+  // Each cell is named by its bit and value; a renamed cell is replaced so that the change is heard.
   readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
-    renameKey(cell, names[i], {'aria-pressed': String(bits[i] === '1')});
+    renameKey(cell, names[i]);
   });
   // Cells above the word are greyed; the model ignores their clicks.
   readout.querySelectorAll('.bin-bit-container').forEach((cell, i) => {
     cell.classList.toggle('bit-outside', 63 - i >= wordBits);
+    cell.setAttribute('aria-disabled', String(63 - i >= wordBits));
   });
+}
+
+// Programming mode's controls are menu items: on a focused button, radio or check item a screen reader
+// takes typed letters and digits for its own jumps, on a menu item it leaves them to the calculator. A
+// menu item carries no checked state, so the name says it: "Base 16, chosen", "Signed view, on".
+const chosenName = (control, on) => `${control.dataset.name}${on ? ', chosen' : ''}`;
+const switchName = (control, on) => `${control.dataset.name}, ${on ? 'on' : 'off'}`;
+
+function markControl(control, on, name) {
+  control.classList.toggle('prog-active', on);
+  renameKey(control, name(control, on));
 }
 
 function drawProg(prog) {
   for (const id of PROG_CONTROLS) {
-    const on = prog.active.includes(id);
-    byId(id).classList.toggle('prog-active', on);
-    byId(id).setAttribute('aria-pressed', String(on));
+    const control = byId(id);
+    markControl(control, prog.active.includes(id), control.dataset.action === 'setBase' ? chosenName : switchName);
   }
   for (const key of document.querySelectorAll('.hex-btn')) key.disabled = prog.hexDisabled;
-  for (const [bits, id] of Object.entries(WORD_BUTTONS)) {
-    const on = prog.wordSize === bits;
-    byId(id).classList.toggle('prog-active', on);
-    byId(id).setAttribute('aria-pressed', String(on));
-  }
+  for (const [bits, id] of Object.entries(WORD_BUTTONS)) markControl(byId(id), prog.wordSize === bits, chosenName);
   for (const [base, text] of Object.entries(prog.bases)) {
     const row = byId(`baseRow${base}`);
     setText(row.querySelector('.base-digits'), text);
-    row.classList.toggle('prog-active', prog.base === Number(base));
+    markControl(row, prog.base === Number(base), chosenName);
   }
   drawBits(prog.bits, prog.wordBits, prog.bitNames);
   byId(BIT_READOUT).classList.toggle('hidden', prog.binaryHidden);
@@ -225,12 +233,10 @@ function drawKeyNames(names) {
   }
 }
 
-// `states` are attributes that change with the name (a toggle's aria-pressed).
-function renameKey(key, name, states = {}) {
+function renameKey(key, name) {
   if (key.getAttribute('aria-label') === name) return;
   const renamed = key.cloneNode(true);
   renamed.setAttribute('aria-label', name);
-  for (const [attribute, value] of Object.entries(states)) renamed.setAttribute(attribute, value);
   const focused = document.activeElement === key;
   key.replaceWith(renamed);
   if (focused) renamed.focus();

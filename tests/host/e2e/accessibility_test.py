@@ -51,7 +51,7 @@ def main():
                 ('keys are activated by name and the display reads them', keys_by_name),
                 ('the mode menu from the keyboard: expanded state and the checked mode', menu_from_keyboard),
                 ('the mode menu, and every key has a name', mode_menu_and_key_names),
-                ('the base controls are toggle buttons', base_controls),
+                ('the base controls are menu items saying their state', base_controls),
                 ('the category box opens a list box', category_box),
                 ('a select box from the keyboard', select_from_keyboard),
                 ('the History panel and its entries', history_panel),
@@ -250,21 +250,22 @@ def mode_menu_and_key_names(scenario, reader):
 
 
 def base_controls(scenario, reader):
-    find, states = reader.find, reader.states
+    find = reader.find
     reader.choose_from_menu('Programming')
-    scenario.check('the base controls are toggle buttons; base 10 is pressed', wait_for(
-        lambda: find('Base 10', 'toggle button') is not None and 'pressed' in states(find('Base 10')), 10.0))
-    reader.activate(find('Base 16'))
-    scenario.check('choosing base 16 moves the pressed state', wait_for(
-        lambda: 'pressed' in states(find('Base 16')) and 'pressed' not in states(find('Base 10')), 10.0))
-    bit = lambda value: find(f'Bit 0, {value}', 'toggle button')
+    scenario.check('the base keys are menu items whose names say which is chosen: base 10', wait_for(
+        lambda: find('Base 10, chosen', KEY_ROLE) is not None and find('Base 16', KEY_ROLE) is not None, 10.0))
+    reader.activate(find('Base 16', KEY_ROLE))
+    scenario.check('choosing base 16 moves "chosen" to it', wait_for(
+        lambda: find('Base 16, chosen', KEY_ROLE) is not None and find('Base 10', KEY_ROLE) is not None, 10.0))
+    scenario.check('word sizes, Signed and Binary are menu items saying their state', all(
+        find(name, KEY_ROLE) is not None for name in ('64-bit word, chosen', 'Signed view, off', 'Bit readout, on')))
+    bit = lambda value: find(f'Bit 0, {value}', KEY_ROLE)
     cell = lambda: bit('set') or bit('clear')
-    scenario.check('the bit cells are toggles named by their bit and value, pressed when set', wait_for(
-        lambda: cell() is not None and ('pressed' in states(cell())) == cell().name.endswith('set'), 10.0))
+    scenario.check('the bit cells are menu items named by their bit and value', wait_for(lambda: cell() is not None,
+                                                                                        10.0))
     toggled = 'clear' if cell().name.endswith('set') else 'set'
     reader.activate(cell())
-    scenario.check('toggling one renames it and moves its pressed state', wait_for(
-        lambda: bit(toggled) is not None and ('pressed' in states(bit(toggled))) == (toggled == 'set'), 10.0))
+    scenario.check('toggling one renames it', wait_for(lambda: bit(toggled) is not None, 10.0))
 
 
 def category_box(scenario, reader):

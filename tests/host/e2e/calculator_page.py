@@ -267,9 +267,10 @@ class CalculatorPage:
         return self.driver.script('return document.activeElement.matches(arguments[0])', selector)
 
     def pressed(self, element_id):
-        """Whether a Programming mode control is on (its aria-pressed)."""
-        return self.driver.script('return document.getElementById(arguments[0]).getAttribute("aria-pressed")'
-                                  ' === "true"', element_id)
+        """Whether a Programming mode control (lit) or the 2nd key (its aria-checked) is on."""
+        return self.driver.script('const e = document.getElementById(arguments[0]);'
+                                  'return e.classList.contains("prog-active") || e.getAttribute("aria-checked") === "true"',
+                                  element_id)
 
     def field_text(self, element_id):
         return self.driver.script('return document.getElementById(arguments[0]).value', element_id)

@@ -248,11 +248,21 @@ def walk_graphing(scenario, desktop):
     keys(desktop, 'Right', 'space')
     scenario.check('and reset the view', wait_for(lambda: page.field_text(page.GRAPH_FIELDS['xMax']) == '10', 3.0),
                    page.field_text(page.GRAPH_FIELDS['xMax']))
-    keys(desktop, 'Right', 'space')
+    keys(desktop, 'Left', 'Left')
+    scenario.check('Left goes back to Zoom in', focus_reaches(desktop, 'Zoom in'), page.focused())
+    keys(desktop, 'space')
+    scenario.check('and Space zooms in', wait_for(lambda: 0 < float(page.field_text(page.GRAPH_FIELDS['xMax']) or 0) < 10,
+                                                  3.0), page.field_text(page.GRAPH_FIELDS['xMax']))
+    keys(desktop, 'Right', 'Right', 'space', 'Right', 'space')
     scenario.check('"f+" adds a formula', wait_for(
         lambda: page.boxes('#graphRow2') != [], 3.0), page.focused())
     scenario.check('the bounds are fields of their own', tab_to(desktop, page.GRAPH_FIELDS['yMax'], 'shift+Tab', 6),
                    page.focused())
+    keys(desktop, 'ctrl+a', 'BackSpace')
+    type_text(desktop, '20')
+    scenario.check('a bound field takes typed text',
+                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['yMax']) == '20', 3.0, 0.05),
+                   page.field_text(page.GRAPH_FIELDS['yMax']))
     keys(desktop, 'shift+Tab')
     scenario.check('then the graph', focus_reaches(desktop, page.GRAPH_CANVAS), page.focused())
     keys(desktop, 'Right')
@@ -265,6 +275,21 @@ def walk_graphing(scenario, desktop):
 
 
 # ---- Convert mode --------------------------------------------------------------------------------------------
+
+def choose_next_unit(scenario, desktop, trigger):
+    """On a unit box: Enter opens it, Down and Enter choose the unit after the current one, and the focus is
+    back on the box."""
+    page = Page(desktop)
+    before = page.text(trigger)
+    keys(desktop, 'Return')
+    scenario.check(f'Enter opens the {trigger} menu', wait_for(
+        lambda: page.driver.script('return document.getElementById(arguments[0]).getAttribute("aria-expanded")',
+                                   trigger) == 'true', 3.0), page.focused())
+    keys(desktop, 'Down', 'Return')
+    scenario.check('Down and Enter choose the next unit', wait_for(lambda: page.text(trigger) != before, 3.0),
+                   (before, page.text(trigger)))
+    scenario.check('and the focus is back on the box', focus_reaches(desktop, trigger), page.focused())
+
 
 def walk_convert(scenario, desktop):
     page = Page(desktop)
@@ -281,12 +306,17 @@ def walk_convert(scenario, desktop):
     scenario.check('Space swaps the units',
                    wait_for(lambda: [page.text(Page.TO_TRIGGER), page.text(Page.FROM_TRIGGER)] == units, 3.0),
                    units)
-    keys(desktop, 'shift+Tab', 'shift+Tab')
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the From box', focus_reaches(desktop, Page.FROM_TRIGGER), page.focused())
+    choose_next_unit(scenario, desktop, Page.FROM_TRIGGER)
+    keys(desktop, 'shift+Tab')
     scenario.check('then the category box', focus_reaches(desktop, Page.CATEGORY_TRIGGER), page.focused())
     before = page.category()
     keys(desktop, 'Return', 'Down', 'Return')
     scenario.check('Enter, Down and Enter choose the next category',
                    wait_for(lambda: page.category() != before, 3.0), page.category())
+    scenario.check('Tab reaches the To box', tab_to(desktop, Page.TO_TRIGGER, most=4), page.focused())
+    choose_next_unit(scenario, desktop, Page.TO_TRIGGER)
     scenario.check('Tab goes on to the keypad', tab_to(desktop, 'Clear all', most=6), page.focused())
     count = page.history_count()
     type_text(desktop, '12')

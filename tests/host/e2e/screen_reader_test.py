@@ -3,7 +3,8 @@
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
 the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
 reach the calculator while a key has the focus and each is echoed once, 2nd on names the sine key
-"Inverse sine", a chosen mode, a converter result and a restored History entry are said. Runs the shipped
+"Inverse sine", a chosen mode, a converter result and a restored History entry are said; in Programming
+mode digits typed on a focused base key reach the display, and a bit cell is heard with its state. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
 screen reader's own way of moving the focus (through the accessibility bus) reaches the menu box, a
 scientific key and the History list. Each part is a named scenario that passes or fails on its own.
@@ -88,6 +89,8 @@ def main():
                  lambda s: mode_and_second(s, session)),
                 ('a converter result is said', lambda s: convert_result(s, session)),
                 ('a restored History entry is said', lambda s: history_restore(s, session)),
+                ('Programming mode\'s controls leave typed digits alone and say their states',
+                 lambda s: programming_controls(s, session)),
             ])
         finally:
             program.terminate()
@@ -199,6 +202,32 @@ def history_restore(scenario, session):
     heard, said = session.said_after(['Return'], lambda text: text == '6')
     scenario.check('the next Enter calculates the restored entry, and reads no History entry',
                    heard is not None and not any(' = ' in text for text in said), said)
+
+
+def programming_controls(scenario, session):
+    orca = session.orca
+    mark = orca.mark()
+    session.choose_mode(2)  # from Basic: Scientific, Programming
+    scenario.check('choosing Programming says "Programming"',
+                   orca.wait_for_speech(lambda text: text == 'Programming', mark) is not None, orca.said_since(mark))
+    orca.settle()
+    session.focus_on('Base 10, chosen', 'menu item')
+    orca.settle()
+    mark = orca.mark()
+    orca.keys('Escape', '1', '2', '3', '4', '5', '6')
+    scenario.check('with a base key focused, "123456" reaches the display',
+                   wait_for(lambda: session.display_text() == '123456', 10.0), session.display_text())
+    orca.settle()
+    said = orca.said_since(mark)
+    scenario.check('the screen reader keeps none of the digits for itself',
+                   not any(text.startswith('No more') for text in said), said)
+    mark = orca.mark()
+    session.focus_on('Bit 0, clear')  # 123456 is even
+    heard = orca.wait_for_speech(lambda text: text.startswith('Bit 0, clear'), mark)
+    scenario.check('a bit cell is heard with its state', heard is not None, orca.said_since(mark))
+    orca.settle()
+    heard, said = session.said_after(['space'], lambda text: text.startswith('Bit 0, set'))
+    scenario.check('Space sets it, and its new state is heard', heard is not None, said)
 
 
 if __name__ == '__main__':

@@ -6,6 +6,8 @@
 #include "engines/modes/MathEngine.h"
 #include "store/CalculatorSession.h"
 
+#include "StoreFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,32 +21,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class HistoryStoreTest : public testing::Test {
+class HistoryStoreTest : public test::StoreFolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        folder = root / "state" / "vantrel-calc";
-    }
-    void TearDown() override { fs::remove_all(root); }
+    HistoryStoreTest() : StoreFolderTest("state") {}
 
     fs::path file() const { return folder / "history.json"; }
     fs::path corrupt() const { return folder / "history.json.corrupt"; }
 
-    static void writeFile(const fs::path& path, const std::string& text) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path root;
-    fs::path folder;
     const KeptSession session{{"7*6 = 42", "P: y = sin(x)\nX: -10 to 10\nY: -10 to 10", "5 M = 16.4042 FT"},
                               7};
 };

@@ -5,6 +5,8 @@
 
 #include "store/KeptRatesFormat.h"
 
+#include "StoreFolderTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,31 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class RatesCacheTest : public testing::Test {
+class RatesCacheTest : public test::StoreFolderTest {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "vantrel-rates-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root = pattern;
-        folder = root / "cache" / "vantrel-calc";
-    }
-    void TearDown() override { fs::remove_all(root); }
+    RatesCacheTest() : StoreFolderTest("cache") {}
 
     fs::path file() const { return folder / "rates.json"; }
 
-    static void writeFile(const fs::path& path, const std::string& text) {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    static std::string readFile(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    fs::path root;
-    fs::path folder;
     // 1/3 and 1/1.1 have no short decimal form: the file must give back the very same doubles.
     const KeptRates rates{{{"USD", 1}, {"EUR", 1 / 1.1}, {"XAU", 1.0 / 3}, {"ODD", std::nan("")}},
                           "2026-12-15",

@@ -33,12 +33,7 @@ HistoryStore::HistoryStore(std::filesystem::path folder)
     : folder_(std::move(folder)), file_(folder_ / kFileName) {}
 
 std::optional<std::filesystem::path> HistoryStore::defaultFolder(const char* xdgStateHome, const char* home) {
-    // The XDG base directory rules ignore a relative path.
-    if (xdgStateHome && std::filesystem::path(xdgStateHome).is_absolute())
-        return std::filesystem::path(xdgStateHome) / "vantrel-calc";
-    if (home && std::filesystem::path(home).is_absolute())
-        return std::filesystem::path(home) / ".local" / "state" / "vantrel-calc";
-    return std::nullopt;
+    return stateFiles::programFolder(xdgStateHome, home, std::filesystem::path(".local") / "state");
 }
 
 HistoryStore::Loaded HistoryStore::load() {

@@ -19,12 +19,7 @@ constexpr const char* kPrefix = "Rates cache: ";
 RatesCache::RatesCache(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {}
 
 std::optional<std::filesystem::path> RatesCache::defaultFolder(const char* xdgCacheHome, const char* home) {
-    // The XDG base directory rules ignore a relative path.
-    if (xdgCacheHome && std::filesystem::path(xdgCacheHome).is_absolute())
-        return std::filesystem::path(xdgCacheHome) / "vantrel-calc";
-    if (home && std::filesystem::path(home).is_absolute())
-        return std::filesystem::path(home) / ".cache" / "vantrel-calc";
-    return std::nullopt;
+    return stateFiles::programFolder(xdgCacheHome, home, ".cache");
 }
 
 RatesCache::Outcome RatesCache::load() {

@@ -175,4 +175,13 @@ std::optional<std::string> remove(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
+std::optional<std::filesystem::path> programFolder(const char* xdgHome, const char* home,
+                                                   const std::filesystem::path& homeDefault) {
+    if (xdgHome && std::filesystem::path(xdgHome).is_absolute())
+        return std::filesystem::path(xdgHome) / "vantrel-calc";
+    if (home && std::filesystem::path(home).is_absolute())
+        return std::filesystem::path(home) / homeDefault / "vantrel-calc";
+    return std::nullopt;
+}
+
 }  // namespace vantrel::stateFiles

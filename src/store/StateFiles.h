@@ -33,6 +33,11 @@ std::optional<std::string> writeAtomically(const std::filesystem::path& folder, 
 // The temporary files of writes that a crash interrupted; the file they were to replace is whole.
 void removeLeftoverTemporaries(const std::filesystem::path& folder, const std::string& name);
 
+// The program's folder under an XDG base directory: `xdgHome` when it is absolute (the rules ignore a
+// relative one), else `home`/`homeDefault`; none when neither is an absolute path.
+std::optional<std::filesystem::path> programFolder(const char* xdgHome, const char* home,
+                                                   const std::filesystem::path& homeDefault);
+
 // The names a damaged file is set aside under: file.corrupt, file.corrupt.1, file.corrupt.2, ...
 std::filesystem::path setAsideName(const std::filesystem::path& file, int number);
 

@@ -27,6 +27,7 @@ class CalculatorPage:
     MINIMIZE_BOX_ID = 'minimizeBox'
     MENU_BOX_ID = 'menuToggle'
     HISTORY_CLOSE_ID = 'historyCloseBox'
+    ADD_FORMULA_ID = 'addFormulaKey'
     FROM_TRIGGER = 'convFromTrigger'
 
     # Selectors.

@@ -322,6 +322,8 @@ def walk_graphing(scenario, desktop):
                    tab_to(desktop, 'Remove the second formula', most=12), page.focused())
     keys(desktop, 'space')
     scenario.check('and removes it', wait_for(lambda: page.boxes('#graphRow2') == [], 3.0), page.focused())
+    scenario.check('the keys go on to "f+", which can add it again', focus_reaches(desktop, Page.ADD_FORMULA_ID),
+                   page.focused())
 
 
 # ---- Convert mode --------------------------------------------------------------------------------------------

@@ -106,8 +106,8 @@ def walk_basic(scenario, desktop):
     keys(desktop, 'Tab')
     scenario.check('the next Tab leaves the title bar for the keypad\'s first key',
                    focus_reaches(desktop, 'Backspace'), page.focused())
-    scenario.check('the arrows reach every key of the keypad', unreached_keys(desktop, 'standard') == [],
-                   unreached_keys(desktop, 'standard'))
+    missed = unreached_keys(desktop, 'standard')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     keys(desktop, 'Down')
     scenario.check('Down goes to the key below', focus_reaches(desktop, 'Seven'), page.focused())
     keys(desktop, 'Right', 'Right', 'Right', 'Right')
@@ -177,8 +177,8 @@ def walk_menu_choice(scenario, desktop):
     scenario.check('the scientific keys are reached: Down and Space turn 2nd on',
                    wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
     keys(desktop, 'space')
-    scenario.check('the arrows reach every key of the scientific keypad', unreached_keys(desktop, 'standard') == [],
-                   unreached_keys(desktop, 'standard'))
+    missed = unreached_keys(desktop, 'standard')
+    scenario.check('the arrows reach every key of the scientific keypad', missed == [], missed)
 
 
 # ---- Programming mode: every control -------------------------------------------------------------------------
@@ -236,12 +236,14 @@ def walk_programming(scenario, desktop):
     scenario.check('8 by Left and Enter', wait_for(lambda: page.pressed('btnBase8'), 3.0), page.focused())
     keys(desktop, 'Right', 'space')
     scenario.check('10 as well', wait_for(lambda: page.pressed('btnBase10'), 3.0), page.focused())
-    keys(desktop, 'F5')
-    scenario.check('F5 chooses base 16', wait_for(lambda: page.pressed('btnBase16'), 3.0), page.focused())
+    for key, base in (('F8', 2), ('F7', 8), ('F5', 16)):
+        keys(desktop, key)
+        scenario.check(f'{key} chooses base {base}', wait_for(lambda: page.pressed(f'btnBase{base}'), 3.0),
+                       page.focused())
     scenario.check('Tab goes on to the keypad past the other groups', tab_to(desktop, 'Backspace', most=5),
                    page.focused())
-    scenario.check('in base 16 the arrows reach every key of the keypad', unreached_keys(desktop, 'programmer') == [],
-                   unreached_keys(desktop, 'programmer'))
+    missed = unreached_keys(desktop, 'programmer')
+    scenario.check('in base 16 the arrows reach every key of the keypad', missed == [], missed)
     keys(desktop, 'Right', 'Right', 'Right')
     scenario.check('the letter keys take the focus in base 16', focus_reaches(desktop, 'D'), page.focused())
     keys(desktop, 'Escape', 'space')
@@ -263,8 +265,8 @@ def walk_graphing(scenario, desktop):
     scenario.check('Graphing chosen from the keyboard',
                    wait_for(lambda: page.shown_mode() == page.mode_class('graphing'), 5.0), page.shown_mode())
     scenario.check('the keys go back to the graphing keypad', focus_reaches(desktop, 'X'), page.focused())
-    scenario.check('the arrows reach every key of the keypad', unreached_keys(desktop, 'graphing') == [],
-                   unreached_keys(desktop, 'graphing'))
+    missed = unreached_keys(desktop, 'graphing')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     before = page.history_count()
     keys(desktop, 'Down', 'Down', 'Down', 'Down', 'Right', 'Right', 'Right')
     scenario.check('the arrows reach PLOT', focus_reaches(desktop, 'Plot'), page.focused())
@@ -385,8 +387,8 @@ def walk_convert(scenario, desktop, rates):
                    wait_for(lambda: page.rates_note().startswith('Rates of'), 10.0)
                    and page.focused() == Page.RATES_REFRESH_ID, page.focused())
     scenario.check('Tab goes on to the keypad', tab_to(desktop, 'Clear all', most=6), page.focused())
-    scenario.check('the arrows reach every key of the keypad', unreached_keys(desktop, 'convert') == [],
-                   unreached_keys(desktop, 'convert'))
+    missed = unreached_keys(desktop, 'convert')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     count = page.history_count()
     type_text(desktop, '12')
     keys(desktop, 'Return')

@@ -28,6 +28,7 @@ class CalculatorPage:
     MENU_BOX_ID = 'menuToggle'
     HISTORY_CLOSE_ID = 'historyCloseBox'
     ADD_FORMULA_ID = 'addFormulaKey'
+    ANGLE_UNIT_KEY_ID = 'angleUnitKey'
     FROM_TRIGGER = 'convFromTrigger'
 
     # Selectors.

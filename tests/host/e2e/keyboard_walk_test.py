@@ -177,6 +177,14 @@ def walk_menu_choice(scenario, desktop):
     scenario.check('the scientific keys are reached: Down and Space turn 2nd on',
                    wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
     keys(desktop, 'space')
+    unit = page.text(Page.ANGLE_UNIT_KEY_ID)
+    keys(desktop, 'Down', 'Down', 'Down', 'space')
+    scenario.check('Down to the angle unit key and Space switch the unit',
+                   wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) not in (unit, ''), 3.0),
+                   (unit, page.text(Page.ANGLE_UNIT_KEY_ID)))
+    keys(desktop, 'space')
+    scenario.check('and back', wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) == unit, 3.0),
+                   page.text(Page.ANGLE_UNIT_KEY_ID))
     missed = unreached_keys(desktop, 'standard')
     scenario.check('the arrows reach every key of the scientific keypad', missed == [], missed)
 
@@ -401,9 +409,15 @@ def walk_convert(scenario, desktop, rates):
 def walk_history_and_boxes(scenario, desktop, kept):
     page = Page(desktop)
     scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
-    choose_from_menu_by_keyboard(desktop, 1)  # from Convert down to History
-    scenario.check('History opened from the keyboard', wait_for(page.history_open, 5.0), page.focused())
-    scenario.check('the keys go back to the keypad', focus_reaches(desktop, 'Clear all'), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'Home', 'Return')
+    scenario.check('Home and Enter on the menu choose Basic',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('basic'), 5.0), page.shown_mode())
+    keypad_key = f'{Page.KEYPADS["standard"]} {Page.KEY}'
+    scenario.check('the keys go back to the keypad', focus_on(desktop, keypad_key), page.focused())
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'End', 'Up', 'Return')
+    scenario.check('End, Up and Enter open History', wait_for(page.history_open, 5.0), page.focused())
+    scenario.check('the keys go back to the keypad', focus_on(desktop, keypad_key), page.focused())
     scenario.check('Tab reaches the History panel\'s close box', tab_to(desktop, Page.HISTORY_CLOSE_ID, most=4),
                    page.focused())
     keys(desktop, 'Tab')
@@ -462,8 +476,7 @@ def walk_history_and_boxes(scenario, desktop, kept):
     scenario.check('Enter, End and Enter on the menu turn Keep History on',
                    wait_for(page.keep_history_checked, 3.0), page.focused())
     scenario.check('the menu closes and the keys go back to the keypad',
-                   not page.menu_open() and focus_on(desktop, f'{Page.KEYPADS["standard"]} {Page.KEY}'),
-                   page.focused())
+                   not page.menu_open() and focus_on(desktop, keypad_key), page.focused())
 
     scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
     keys(desktop, 'Left', 'Left', 'Right')

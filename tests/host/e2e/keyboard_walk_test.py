@@ -173,20 +173,20 @@ def walk_menu_choice(scenario, desktop):
     type_text(desktop, '12+3')
     keys(desktop, 'Return')
     scenario.check('so the next Enter calculates', display_is(desktop, '15'), page.display())
-    keys(desktop, 'Down', 'space')
-    scenario.check('the scientific keys are reached: Down and Space turn 2nd on',
-                   wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
-    keys(desktop, 'space')
+    missed = unreached_keys(desktop, 'standard')
+    scenario.check('the arrows reach every key of the scientific keypad', missed == [], missed)
     unit = page.text(Page.ANGLE_UNIT_KEY_ID)
-    keys(desktop, 'Down', 'Down', 'Down', 'space')
+    keys(desktop, 'Down', 'Down', 'Down', 'Down', 'space')
     scenario.check('Down to the angle unit key and Space switch the unit',
                    wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) not in (unit, ''), 3.0),
                    (unit, page.text(Page.ANGLE_UNIT_KEY_ID)))
     keys(desktop, 'space')
     scenario.check('and back', wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) == unit, 3.0),
                    page.text(Page.ANGLE_UNIT_KEY_ID))
-    missed = unreached_keys(desktop, 'standard')
-    scenario.check('the arrows reach every key of the scientific keypad', missed == [], missed)
+    keys(desktop, 'Up', 'Up', 'Up', 'space')
+    scenario.check('the scientific keys are reached: Up and Space turn 2nd on',
+                   wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
+    keys(desktop, 'space')
 
 
 # ---- Programming mode: every control -------------------------------------------------------------------------

@@ -13,7 +13,7 @@ import tempfile
 
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
-from look import BLACK, WHITE, Look, stable_capture
+from look import BLACK, WHITE, stable_capture
 from rates_service import RatesService
 
 WINDOW_AT = (40, 4)
@@ -130,9 +130,21 @@ def ring_pixels(desktop, selector):
     10 inside, and its rectangle."""
     page = Page(desktop)
     rect = page.rect(selector)
-    look = Look(stable_capture(desktop, desktop.driver.rect()), desktop.driver.rect(), None)
-    y = int(rect['top'] + rect['height'] / 2)
-    return [look.grey(int(rect['left']) + d, y) for d in range(-6, 10)], rect
+    window = desktop.driver.rect()
+    stable_capture(desktop, window)  # once the page and the compositor have settled
+    left = window['x'] + int(rect['left']) - 6
+    top = window['y'] + int(rect['top'] + rect['height'] / 2)
+    rows = []
+
+    def settled():
+        strip = desktop.screen.grab(left, top, 16, 1)
+        rows.append([strip.grey(left + d, top) for d in range(16)])
+        # On a busy machine a capture can catch the compositor repainting the focused element, its area
+        # still cleared to black: the row counts once two captures in a row agree on more than one grey.
+        return len(rows) > 1 and rows[-1] == rows[-2] and len(set(rows[-1])) > 1
+
+    wait_for(settled, 5.0, 0.05)
+    return rows[-1], rect
 
 
 def walk_focus_mark(scenario, desktop):

@@ -86,6 +86,9 @@ document.addEventListener('click', (event) => {
   }
   const click = {action: actionElement.dataset.action, inHistory};
   if (actionElement.dataset.value !== undefined) click.value = actionElement.dataset.value;
+  // A button pressed with Space (or a screen reader's activation) clicks with no pointer count; the model
+  // then decides where the keys go when the press hides the key.
+  if (event.detail === 0) click.keyboard = true;
   send({click});
 });
 

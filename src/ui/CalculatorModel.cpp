@@ -123,6 +123,7 @@ void CalculatorModel::onActionClick(const ActionClick& click) {
         history_.unselect();  // a key outside the panel is a newer act than the selection
     }
     runAction(action);
+    if (click.keyboard) placeKeysAfterPress(action);
 }
 
 void CalculatorModel::onEmptyClick(const EmptyClick& click) {

@@ -91,6 +91,8 @@ class CalculatorModel {
     // A key on an item of a group: the arrows, Home and End move through it, Enter and Space press
     // Programming mode's controls; true when the group took the key (CalculatorModelFocus.cpp).
     bool onGroupKey(Key key, const FocusPlace& place);
+    // Where the keys go after the keyboard pressed a key that the press itself hides.
+    void placeKeysAfterPress(const Action& action);
     // The focus reached a group's item without the keyboard's moves: that item becomes the group's stop.
     void reachGroupItem(const FocusPlace& place);
     std::size_t groupPlace(FocusGroup group) const;

@@ -146,6 +146,14 @@ std::vector<std::pair<FocusGroup, std::size_t>> CalculatorModel::focusPlaces() c
     return places;
 }
 
+void CalculatorModel::placeKeysAfterPress(const Action& action) {
+    // A formula's remove key goes with its formula, or is the next formula's now: the keys go on to "f+",
+    // which can add one again, rather than to nowhere or onto a key that would remove another formula.
+    if (action.name != ActionName::RemoveFormula || !groupShown(FocusGroup::GraphView)) return;
+    rememberedPlace(FocusGroup::GraphView) = kAddFormulaKey;
+    pending_.focus = FocusGroup::GraphView;
+}
+
 void CalculatorModel::reachGroupItem(const FocusPlace& place) {
     if (!groupShown(place.group) || !place.index) return;
     const GroupShape shape = groupShape(place.group);

@@ -53,7 +53,8 @@ Result clickEvent(const Json& event, const Json& click) {
         valueText = value->get<std::string>();
     }
     return ActionClick{readAction(action->get<std::string>(), valueText),
-                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory"))};
+                       isTrue(member(click, "inHistory")) || isTrue(member(event, "inHistory")),
+                       isTrue(member(click, "keyboard"))};
 }
 
 constexpr std::string_view kGraphFocus = "graph";

@@ -12,7 +12,8 @@
 namespace vantrel {
 
 // Reads one event written as JSON, as the page and the headless driver send them:
-//   {"click": {"action": "append", "value": "7", "inHistory": false}}, {"click": null, "inHistory": true}
+//   {"click": {"action": "append", "value": "7", "inHistory": false}}, {"click": null, "inHistory": true},
+//   {"click": {"action": "removeFormula", "value": "1", "keyboard": true}} (a key pressed with Space)
 //   {"key": "7", "focus": "gXMin"}, {"key": "7", "dropDown": "category"},
 //   {"key": "7", "control": "historyList"}, {"focus": "gYMax"},
 //   {"focus": null}, {"focus": "graph"}, {"key": "ArrowLeft", "focus": "graph", "shift": true}

@@ -23,6 +23,7 @@ namespace vantrel {
 struct ActionClick {
     std::variant<Action, RefusedAction> action;
     bool inHistory = false;  // the element lies inside the History panel
+    bool keyboard = false;   // pressed from the keyboard (Space on the focused key), not with the pointer
 };
 
 // A click that found no action element.

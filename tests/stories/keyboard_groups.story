@@ -40,3 +40,13 @@
 # A group the page does not know of is refused as the event it came in.
 > {"key": "ArrowRight", "group": "sidebar", "index": 0}
 = {"error": "unknown group \"sidebar\""}
+
+# A formula's remove key pressed from the keyboard goes with its formula: the keys go on to "f+", which
+# can add it again. A click with the pointer leaves the keyboard where it was.
+> {"click": {"action": "setMode", "value": "graphing"}}
+> {"click": {"action": "addFormula", "value": "1"}}
+> {"click": {"action": "removeFormula", "value": "1", "keyboard": true}}
+= {"effects": {"focus": "graphView"}, "focusGroups": {"graphView": 3}}
+> {"click": {"action": "addFormula", "value": "1"}}
+> {"click": {"action": "removeFormula", "value": "1"}}
+= {"effects": {"focus": null}, "focusGroups": {"graphView": 3}}

@@ -27,6 +27,8 @@ class CalculatorPage:
     MINIMIZE_BOX_ID = 'minimizeBox'
     MENU_BOX_ID = 'menuToggle'
     HISTORY_CLOSE_ID = 'historyCloseBox'
+    ADD_FORMULA_ID = 'addFormulaKey'
+    ANGLE_UNIT_KEY_ID = 'angleUnitKey'
     FROM_TRIGGER = 'convFromTrigger'
 
     # Selectors.
@@ -63,6 +65,7 @@ class CalculatorPage:
     INOUT_DIVIDER = '.inout-divider'
     RATES_NOTE = 'ratesNote'
     RATES_REFRESH = '#ratesRefresh'
+    RATES_REFRESH_ID = 'ratesRefresh'
     BIT_CELL = f'#{BIT_READOUT} .bin-bit-container'
     BASE_ROW = '#progBases .base-row'
     PROG_CONTROL = '.prog-control'
@@ -265,6 +268,24 @@ class CalculatorPage:
 
     def focused_is(self, selector):
         return self.driver.script('return document.activeElement.matches(arguments[0])', selector)
+
+    def focused_among(self, selector):
+        """The focused element's place among the shown elements that match `selector`, or None."""
+        return self.driver.script('const shown = [...document.querySelectorAll(arguments[0])]'
+                                  '.filter((e) => e.getClientRects().length > 0);'
+                                  'const at = shown.indexOf(document.activeElement); return at < 0 ? null : at;',
+                                  selector)
+
+    def usable_among(self, selector):
+        """The places of the shown elements that match `selector` and are not greyed."""
+        return self.driver.script('return [...document.querySelectorAll(arguments[0])]'
+                                  '.filter((e) => e.getClientRects().length > 0)'
+                                  '.flatMap((e, i) => e.disabled ? [] : [i]);', selector)
+
+    def focus_in(self, selector):
+        """Whether the focus is on or inside the element `selector` names."""
+        return self.driver.script('return document.querySelector(arguments[0]).contains(document.activeElement)',
+                                  selector)
 
     def pressed(self, element_id):
         """Whether a Programming mode control (lit) or the 2nd key (its aria-checked) is on."""

@@ -2,16 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The keyboard alone: a walk through every mode with real key presses through the X server (xdotool) and
 no pointer at all. Tab and Shift+Tab go from group to group, the arrow keys, Home and End move within one,
-Space and Enter use what the focus is on; every control of every mode is reached and used. The focus mark
-is read off the screen's pixels, with a compositing manager running.
+Space and Enter use what the focus is on; every control of every mode is reached and used, every key of
+every keypad reached. The focus mark is read off the screen's pixels, with a compositing manager running.
+The refresh key asks a local rates service; Keep History is seen at work by starting the program again.
 Each part of the walk is a named scenario; they run in order, each starting where the last one ended.
 Usage: keyboard_walk_test.py PATH/TO/vantrel-calc-testshell"""
 import os
 import sys
+import tempfile
 
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
-from look import BLACK, WHITE, Look, stable_capture
+from look import BLACK, WHITE, stable_capture
+from rates_service import RatesService
 
 WINDOW_AT = (40, 4)
 
@@ -60,6 +63,34 @@ def back_to_title_bar(desktop):
         or tab_to(desktop, Page.CLOSE_BOX_ID, 'shift+Tab')
 
 
+def unreached_keys(desktop, keypad):
+    """Goes through a keypad row by row from its first key: Right to the row's end, then Down and Home to the
+    next row's start; ends back on the first key. Returns the usable keys the focus never reached, by their
+    place among the keypad's shown keys (empty when it reached them all)."""
+    page = Page(desktop)
+    selector = f'{Page.KEYPADS[keypad]} {Page.KEY}'
+    to_first = [*(['Up'] * 8), 'Home']
+    keys(desktop, *to_first)
+    reached = set()
+    for _ in range(80):  # more moves than any keypad has keys
+        here = page.focused_among(selector)
+        reached.add(here)
+        keys(desktop, 'Right')
+        if page.focused_among(selector) != here:
+            continue
+        keys(desktop, 'Down', 'Home')
+        if page.focused_among(selector) in reached:
+            break
+    keys(desktop, *to_first)
+    return sorted(set(page.usable_among(selector)) - reached)
+
+
+def entry_place(desktop, calculation, result):
+    """The place in the History list of the newest entry that shows `calculation` and its result."""
+    wanted = f'{calculation}={result}'
+    return next((i for i, text in enumerate(Page(desktop).history()) if text.replace(' ', '') == wanted), None)
+
+
 # ---- Basic mode: the title bar and the keypad -------------------------------------------------------------
 
 def walk_basic(scenario, desktop):
@@ -75,6 +106,8 @@ def walk_basic(scenario, desktop):
     keys(desktop, 'Tab')
     scenario.check('the next Tab leaves the title bar for the keypad\'s first key',
                    focus_reaches(desktop, 'Backspace'), page.focused())
+    missed = unreached_keys(desktop, 'standard')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     keys(desktop, 'Down')
     scenario.check('Down goes to the key below', focus_reaches(desktop, 'Seven'), page.focused())
     keys(desktop, 'Right', 'Right', 'Right', 'Right')
@@ -97,9 +130,21 @@ def ring_pixels(desktop, selector):
     10 inside, and its rectangle."""
     page = Page(desktop)
     rect = page.rect(selector)
-    look = Look(stable_capture(desktop, desktop.driver.rect()), desktop.driver.rect(), None)
-    y = int(rect['top'] + rect['height'] / 2)
-    return [look.grey(int(rect['left']) + d, y) for d in range(-6, 10)], rect
+    window = desktop.driver.rect()
+    stable_capture(desktop, window)  # once the page and the compositor have settled
+    left = window['x'] + int(rect['left']) - 6
+    top = window['y'] + int(rect['top'] + rect['height'] / 2)
+    rows = []
+
+    def settled():
+        strip = desktop.screen.grab(left, top, 16, 1)
+        rows.append([strip.grey(left + d, top) for d in range(16)])
+        # On a busy machine a capture can catch the compositor repainting the focused element, its area
+        # still cleared to black: the row counts once two captures in a row agree on more than one grey.
+        return len(rows) > 1 and rows[-1] == rows[-2] and len(set(rows[-1])) > 1
+
+    wait_for(settled, 5.0, 0.05)
+    return rows[-1], rect
 
 
 def walk_focus_mark(scenario, desktop):
@@ -140,8 +185,18 @@ def walk_menu_choice(scenario, desktop):
     type_text(desktop, '12+3')
     keys(desktop, 'Return')
     scenario.check('so the next Enter calculates', display_is(desktop, '15'), page.display())
-    keys(desktop, 'Down', 'space')
-    scenario.check('the scientific keys are reached: Down and Space turn 2nd on',
+    missed = unreached_keys(desktop, 'standard')
+    scenario.check('the arrows reach every key of the scientific keypad', missed == [], missed)
+    unit = page.text(Page.ANGLE_UNIT_KEY_ID)
+    keys(desktop, 'Down', 'Down', 'Down', 'Down', 'space')
+    scenario.check('Down to the angle unit key and Space switch the unit',
+                   wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) not in (unit, ''), 3.0),
+                   (unit, page.text(Page.ANGLE_UNIT_KEY_ID)))
+    keys(desktop, 'space')
+    scenario.check('and back', wait_for(lambda: page.text(Page.ANGLE_UNIT_KEY_ID) == unit, 3.0),
+                   page.text(Page.ANGLE_UNIT_KEY_ID))
+    keys(desktop, 'Up', 'Up', 'Up', 'space')
+    scenario.check('the scientific keys are reached: Up and Space turn 2nd on',
                    wait_for(lambda: page.pressed('secondKey'), 3.0), page.focused())
     keys(desktop, 'space')
 
@@ -201,10 +256,14 @@ def walk_programming(scenario, desktop):
     scenario.check('8 by Left and Enter', wait_for(lambda: page.pressed('btnBase8'), 3.0), page.focused())
     keys(desktop, 'Right', 'space')
     scenario.check('10 as well', wait_for(lambda: page.pressed('btnBase10'), 3.0), page.focused())
-    keys(desktop, 'F5')
-    scenario.check('F5 chooses base 16', wait_for(lambda: page.pressed('btnBase16'), 3.0), page.focused())
+    for key, base in (('F8', 2), ('F7', 8), ('F5', 16)):
+        keys(desktop, key)
+        scenario.check(f'{key} chooses base {base}', wait_for(lambda: page.pressed(f'btnBase{base}'), 3.0),
+                       page.focused())
     scenario.check('Tab goes on to the keypad past the other groups', tab_to(desktop, 'Backspace', most=5),
                    page.focused())
+    missed = unreached_keys(desktop, 'programmer')
+    scenario.check('in base 16 the arrows reach every key of the keypad', missed == [], missed)
     keys(desktop, 'Right', 'Right', 'Right')
     scenario.check('the letter keys take the focus in base 16', focus_reaches(desktop, 'D'), page.focused())
     keys(desktop, 'Escape', 'space')
@@ -226,6 +285,8 @@ def walk_graphing(scenario, desktop):
     scenario.check('Graphing chosen from the keyboard',
                    wait_for(lambda: page.shown_mode() == page.mode_class('graphing'), 5.0), page.shown_mode())
     scenario.check('the keys go back to the graphing keypad', focus_reaches(desktop, 'X'), page.focused())
+    missed = unreached_keys(desktop, 'graphing')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     before = page.history_count()
     keys(desktop, 'Down', 'Down', 'Down', 'Down', 'Right', 'Right', 'Right')
     scenario.check('the arrows reach PLOT', focus_reaches(desktop, 'Plot'), page.focused())
@@ -239,7 +300,16 @@ def walk_graphing(scenario, desktop):
     scenario.check('and it takes typed text',
                    wait_for(lambda: page.field_text(page.GRAPH_FIELDS['eqRight']) == 'x*2', 3.0, 0.05),
                    page.field_text(page.GRAPH_FIELDS['eqRight']))
-    keys(desktop, 'shift+Tab', 'shift+Tab')
+    keys(desktop, 'shift+Tab')
+    scenario.check('then the left side', focus_reaches(desktop, page.GRAPH_FIELDS['eqLeft']), page.focused())
+    keys(desktop, 'ctrl+a', 'BackSpace')
+    type_text(desktop, 'x')
+    scenario.check('which takes typed text too',
+                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['eqLeft']) == 'x', 3.0, 0.05),
+                   page.field_text(page.GRAPH_FIELDS['eqLeft']))
+    keys(desktop, 'ctrl+a', 'BackSpace')
+    type_text(desktop, 'y')
+    keys(desktop, 'shift+Tab')
     scenario.check('then the view keys', focus_reaches(desktop, 'Zoom in'), page.focused())
     keys(desktop, 'Right', 'space')
     scenario.check('Right and Space zoom out',
@@ -256,13 +326,15 @@ def walk_graphing(scenario, desktop):
     keys(desktop, 'Right', 'Right', 'space', 'Right', 'space')
     scenario.check('"f+" adds a formula', wait_for(
         lambda: page.boxes('#graphRow2') != [], 3.0), page.focused())
-    scenario.check('the bounds are fields of their own', tab_to(desktop, page.GRAPH_FIELDS['yMax'], 'shift+Tab', 6),
-                   page.focused())
-    keys(desktop, 'ctrl+a', 'BackSpace')
-    type_text(desktop, '20')
-    scenario.check('a bound field takes typed text',
-                   wait_for(lambda: page.field_text(page.GRAPH_FIELDS['yMax']) == '20', 3.0, 0.05),
-                   page.field_text(page.GRAPH_FIELDS['yMax']))
+    for field, text in (('yMin', '-20'), ('xMin', '-8'), ('xMax', '8'), ('yMax', '20')):
+        keys(desktop, 'shift+Tab')
+        scenario.check(f'Shift+Tab reaches the {field} bound, a field of its own',
+                       focus_reaches(desktop, page.GRAPH_FIELDS[field]), page.focused())
+        keys(desktop, 'ctrl+a', 'BackSpace')
+        type_text(desktop, text)
+        scenario.check(f'the {field} bound takes typed text',
+                       wait_for(lambda: page.field_text(page.GRAPH_FIELDS[field]) == text, 3.0, 0.05),
+                       page.field_text(page.GRAPH_FIELDS[field]))
     keys(desktop, 'shift+Tab')
     scenario.check('then the graph', focus_reaches(desktop, page.GRAPH_CANVAS), page.focused())
     keys(desktop, 'Right')
@@ -272,6 +344,8 @@ def walk_graphing(scenario, desktop):
                    tab_to(desktop, 'Remove the second formula', most=12), page.focused())
     keys(desktop, 'space')
     scenario.check('and removes it', wait_for(lambda: page.boxes('#graphRow2') == [], 3.0), page.focused())
+    scenario.check('the keys go on to "f+", which can add it again', focus_reaches(desktop, Page.ADD_FORMULA_ID),
+                   page.focused())
 
 
 # ---- Convert mode --------------------------------------------------------------------------------------------
@@ -291,7 +365,7 @@ def choose_next_unit(scenario, desktop, trigger):
     scenario.check('and the focus is back on the box', focus_reaches(desktop, trigger), page.focused())
 
 
-def walk_convert(scenario, desktop):
+def walk_convert(scenario, desktop, rates):
     page = Page(desktop)
     scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
     choose_from_menu_by_keyboard(desktop, 1)
@@ -311,13 +385,30 @@ def walk_convert(scenario, desktop):
     choose_next_unit(scenario, desktop, Page.FROM_TRIGGER)
     keys(desktop, 'shift+Tab')
     scenario.check('then the category box', focus_reaches(desktop, Page.CATEGORY_TRIGGER), page.focused())
-    before = page.category()
-    keys(desktop, 'Return', 'Down', 'Return')
-    scenario.check('Enter, Down and Enter choose the next category',
-                   wait_for(lambda: page.category() != before, 3.0), page.category())
+    keys(desktop, 'Return', 'Home')
+    currency = f'#{Page.CATEGORY_MENU} [data-value="currency"]'
+    for _ in range(14):
+        if page.focused_is(currency):
+            break
+        keys(desktop, 'Down')
+    keys(desktop, 'Return')
+    scenario.check('Enter, Home, Down and Enter choose Currency',
+                   wait_for(lambda: page.category() == 'Currency', 5.0), page.category())
+    scenario.check('which asks for rates', wait_for(lambda: page.rates_note().startswith('Rates of'), 10.0),
+                   (rates.requests, page.rates_note()))
     scenario.check('Tab reaches the To box', tab_to(desktop, Page.TO_TRIGGER, most=4), page.focused())
     choose_next_unit(scenario, desktop, Page.TO_TRIGGER)
+    scenario.check('Tab reaches the refresh key', tab_to(desktop, Page.RATES_REFRESH_ID, most=3), page.focused())
+    asked = len(rates.requests)
+    keys(desktop, 'space')
+    scenario.check('Space on it asks for rates again', wait_for(lambda: len(rates.requests) == asked + 1, 10.0),
+                   rates.requests)
+    scenario.check('and the focus stays on it',
+                   wait_for(lambda: page.rates_note().startswith('Rates of'), 10.0)
+                   and page.focused() == Page.RATES_REFRESH_ID, page.focused())
     scenario.check('Tab goes on to the keypad', tab_to(desktop, 'Clear all', most=6), page.focused())
+    missed = unreached_keys(desktop, 'convert')
+    scenario.check('the arrows reach every key of the keypad', missed == [], missed)
     count = page.history_count()
     type_text(desktop, '12')
     keys(desktop, 'Return')
@@ -327,12 +418,18 @@ def walk_convert(scenario, desktop):
 
 # ---- The History panel and the window boxes -----------------------------------------------------------------
 
-def walk_history_and_boxes(scenario, desktop):
+def walk_history_and_boxes(scenario, desktop, kept):
     page = Page(desktop)
     scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
-    choose_from_menu_by_keyboard(desktop, 1)  # from Convert down to History
-    scenario.check('History opened from the keyboard', wait_for(page.history_open, 5.0), page.focused())
-    scenario.check('the keys go back to the keypad', focus_reaches(desktop, 'Clear all'), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'Home', 'Return')
+    scenario.check('Home and Enter on the menu choose Basic',
+                   wait_for(lambda: page.shown_mode() == page.mode_class('basic'), 5.0), page.shown_mode())
+    keypad_key = f'{Page.KEYPADS["standard"]} {Page.KEY}'
+    scenario.check('the keys go back to the keypad', focus_on(desktop, keypad_key), page.focused())
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'End', 'Up', 'Return')
+    scenario.check('End, Up and Enter open History', wait_for(page.history_open, 5.0), page.focused())
+    scenario.check('the keys go back to the keypad', focus_on(desktop, keypad_key), page.focused())
     scenario.check('Tab reaches the History panel\'s close box', tab_to(desktop, Page.HISTORY_CLOSE_ID, most=4),
                    page.focused())
     keys(desktop, 'Tab')
@@ -349,21 +446,113 @@ def walk_history_and_boxes(scenario, desktop):
                    wait_for(lambda: page.history_count() == count - 1, 3.0), page.history_count())
     keys(desktop, 'Left')
     scenario.check('Left returns to Restore', focus_reaches(desktop, 'Restore the selected entry'), page.focused())
-    scenario.check('Shift+Tab returns to the panel\'s close box',
-                   tab_to(desktop, Page.HISTORY_CLOSE_ID, 'shift+Tab', 3), page.focused())
+
+    # Restore presses on the entry Space selected: the Basic calculation, chosen by what it says.
+    keys(desktop, 'shift+Tab')
+    scenario.check('Shift+Tab goes back to the list', focus_on(desktop, f'{Page.HISTORY_ENTRIES}, {Page.HISTORY_ENTRY}'),
+                   page.focused())
+    basic = entry_place(desktop, '7+2', '9')
+    scenario.check('the list holds the Basic calculation', basic is not None, page.history())
+    keys(desktop, 'Home', *(['Down'] * basic), 'space', 'Tab')
+    scenario.check('Tab goes on to Restore', focus_reaches(desktop, 'Restore the selected entry'), page.focused())
+    keys(desktop, 'space')
+    scenario.check('Space on Restore puts the selected calculation back', display_is(desktop, '7+2'),
+                   page.display())
+
+    # Enter on an entry restores it and hands the keys back to the calculator.
+    keys(desktop, 'shift+Tab')
+    scientific = entry_place(desktop, '12+3', '15')
+    scenario.check('the list holds the Scientific calculation', scientific is not None, page.history())
+    keys(desktop, 'Home', *(['Down'] * scientific))
+    scenario.check('the arrows reach it', wait_for(
+        lambda: page.focused_among(Page.HISTORY_ENTRY) == scientific, 3.0), (page.history(), page.focused()))
+    count = page.history_count()
+    keys(desktop, 'Return')
+    scenario.check('Enter on it shows it', display_is(desktop, '12+3'), page.display())
+    scenario.check('and the keys leave the list',
+                   wait_for(lambda: not page.focus_in(Page.HISTORY_PANEL) and page.focused() is not None, 3.0),
+                   page.focused())
+    keys(desktop, 'Return')
+    scenario.check('so the next Enter calculates', display_is(desktop, '15'), page.display())
+    scenario.check('and writes a History entry', page.history_count() == count + 1, page.history())
+    scenario.check('with the focus still out of the list', not page.focus_in(Page.HISTORY_PANEL), page.focused())
+
+    scenario.check('Tab reaches the panel\'s close box again', tab_to(desktop, Page.HISTORY_CLOSE_ID, most=6),
+                   page.focused())
     keys(desktop, 'Return')
     scenario.check('Enter closes the panel', wait_for(lambda: not page.history_open(), 5.0), page.focused())
     scenario.check('the focus goes to the menu box that opened it', focus_reaches(desktop, Page.MENU_BOX_ID),
                    page.focused())
-    keys(desktop, 'Left')
-    scenario.check('Left reaches the minimise box', focus_reaches(desktop, Page.MINIMIZE_BOX_ID), page.focused())
+
+    keys(desktop, 'Return', 'End', 'Return')
+    scenario.check('Enter, End and Enter on the menu turn Keep History on',
+                   wait_for(page.keep_history_checked, 3.0), page.focused())
+    scenario.check('the menu closes and the keys go back to the keypad',
+                   not page.menu_open() and focus_on(desktop, keypad_key), page.focused())
+
+    scenario.check('the title bar is reached again', back_to_title_bar(desktop), page.focused())
+    keys(desktop, 'Left', 'Left', 'Right')
+    scenario.check('Left and Right reach the minimise box', focus_reaches(desktop, Page.MINIMIZE_BOX_ID),
+                   page.focused())
     keys(desktop, 'Return')
     scenario.check('Enter on it asks for the window to be minimised; with no window manager it stays',
                    desktop.app_running() and page.focused() == Page.MINIMIZE_BOX_ID, page.focused())
     keys(desktop, 'Left')
     scenario.check('and the close box', focus_reaches(desktop, Page.CLOSE_BOX_ID), page.focused())
+    kept.extend(page.history())
     desktop.xdotool('key', 'Return')
     scenario.check('Enter on the close box ends the program', wait_for(lambda: not desktop.app_running(), 10.0))
+
+
+# ---- Keep History, seen across runs --------------------------------------------------------------------------
+
+def start_again(desktop):
+    """Starts the program again on the same desktop and home folder, without a pointer. The web driver
+    takes one session at a time: the ended program's is closed first."""
+    desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
+    desktop.driver.start(desktop.binary)
+    place_window(desktop)
+
+
+def reach_title_bar(desktop):
+    """Shift+Tab until the focus is on one of the title bar's boxes, from wherever a start put it."""
+    page = Page(desktop)
+    boxes = (Page.CLOSE_BOX_ID, Page.MINIMIZE_BOX_ID, Page.MENU_BOX_ID)
+    for _ in range(14):
+        if page.focused() in boxes:
+            return True
+        keys(desktop, 'shift+Tab')
+    return page.focused() in boxes
+
+
+def open_history_by_keyboard(scenario, desktop):
+    page = Page(desktop)
+    scenario.check('Shift+Tab reaches the title bar', reach_title_bar(desktop), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'End', 'Up', 'Return')
+    scenario.check('History opened from the keyboard', wait_for(page.history_open, 5.0), page.focused())
+
+
+def walk_keep_history(scenario, desktop, kept):
+    page = Page(desktop)
+    start_again(desktop)
+    open_history_by_keyboard(scenario, desktop)
+    scenario.check('with Keep History on, the next run shows the last one\'s History', page.history() == kept,
+                   (page.history(), kept))
+    scenario.check('and the menu item says it is on', page.keep_history_checked(), page.focused())
+    scenario.check('the title bar is reached again', reach_title_bar(desktop), page.focused())
+    keys(desktop, 'Right', 'Right', 'Right', 'Return', 'End', 'Return')
+    scenario.check('Enter, End and Enter on the menu turn Keep History off',
+                   wait_for(lambda: not page.keep_history_checked(), 3.0), page.focused())
+    scenario.check('the run\'s History stays shown', page.history() == kept, page.history())
+    scenario.check('the title bar is reached again', reach_title_bar(desktop), page.focused())
+    keys(desktop, 'Left', 'Left', 'Left')
+    desktop.xdotool('key', 'Return')
+    scenario.check('Enter on the close box ends the program', wait_for(lambda: not desktop.app_running(), 10.0))
+    start_again(desktop)
+    open_history_by_keyboard(scenario, desktop)
+    scenario.check('with Keep History off, the next run starts with an empty History', page.history() == [],
+                   page.history())
+    scenario.check('and the menu item says it is off', not page.keep_history_checked(), page.focused())
 
 
 def place_window(desktop):
@@ -379,17 +568,26 @@ def place_window(desktop):
 
 def main():
     binary = os.path.abspath(sys.argv[1])
-    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
-        place_window(desktop)
-        run_scenarios([
-            ('Basic mode: the title bar and the keypad', walk_basic),
-            ('the focus mark on the real pixels', walk_focus_mark),
-            ('a menu choice hands the keys back', walk_menu_choice),
-            ('Programming mode: every control', walk_programming),
-            ('Graphing mode: every control', walk_graphing),
-            ('Convert mode: every control', walk_convert),
-            ('the History panel and the window boxes', walk_history_and_boxes),
-        ], desktop)
+    with tempfile.TemporaryDirectory(prefix='vantrel-rates-') as work:
+        rates = RatesService(work)
+        # Only the test shell reads these: the refresh key asks this local service, never a public one.
+        os.environ['VANTREL_TEST_RATES_BASE'] = rates.base
+        os.environ['VANTREL_TEST_RATES_CERTIFICATE'] = rates.certificate
+        kept = []  # the History as the first run ended with Keep History on
+        with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
+            place_window(desktop)
+            run_scenarios([
+                ('Basic mode: the title bar and the keypad', walk_basic),
+                ('the focus mark on the real pixels', walk_focus_mark),
+                ('a menu choice hands the keys back', walk_menu_choice),
+                ('Programming mode: every control', walk_programming),
+                ('Graphing mode: every control', walk_graphing),
+                ('Convert mode: every control', lambda scenario, desk: walk_convert(scenario, desk, rates)),
+                ('the History panel, Keep History and the window boxes',
+                 lambda scenario, desk: walk_history_and_boxes(scenario, desk, kept)),
+                ('Keep History on and off, seen in the next run',
+                 lambda scenario, desk: walk_keep_history(scenario, desk, kept)),
+            ], desktop)
     return summary()
 
 

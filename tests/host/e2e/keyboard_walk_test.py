@@ -147,6 +147,21 @@ def ring_pixels(desktop, selector):
     return rows[-1], rect
 
 
+def field_inverted(desktop, selector):
+    """Whether the field is drawn black: most of a row across its top is, between the light glyph pixels."""
+    rect, window = Page(desktop).rect(selector), desktop.driver.rect()
+    left, top = window['x'] + int(rect['left']) + 2, window['y'] + int(rect['top']) + 1
+    width = max(int(rect['width']) - 4, 1)
+    seen = []
+
+    def black():
+        strip = desktop.screen.grab(left, top, width, 1)
+        seen[:] = [strip.grey(left + d, top) for d in range(width)]
+        return sum(1 for grey in seen if grey is not None and grey < 64) >= 0.6 * width
+
+    return wait_for(black, 3.0, 0.05), seen
+
+
 def walk_focus_mark(scenario, desktop):
     page = Page(desktop)
     keys(desktop, 'Tab')  # back on "7"
@@ -335,6 +350,9 @@ def walk_graphing(scenario, desktop):
         scenario.check(f'the {field} bound takes typed text',
                        wait_for(lambda: page.field_text(page.GRAPH_FIELDS[field]) == text, 3.0, 0.05),
                        page.field_text(page.GRAPH_FIELDS[field]))
+        # Reached by Tab its text is shown selected; once typed in, only the field's own look marks it.
+        scenario.check(f'the {field} bound being typed in is drawn inverted, plain to see',
+                       *field_inverted(desktop, '#' + page.GRAPH_FIELDS[field]))
     keys(desktop, 'shift+Tab')
     scenario.check('then the graph', focus_reaches(desktop, page.GRAPH_CANVAS), page.focused())
     keys(desktop, 'Right')

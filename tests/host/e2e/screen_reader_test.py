@@ -106,6 +106,10 @@ def start_up(scenario, session, mark):
     scenario.check('Orca names the calculator\'s window', named is not None, orca.said_since(mark))
     entry = orca.wait_for_speech(lambda text: text.startswith('Entry'), mark, 30.0)
     scenario.check('and says the focus starts on its entry', entry is not None, orca.said_since(mark))
+    said = orca.said_since(mark)
+    before_entry = said[:said.index(entry)] if entry in said else said
+    scenario.check('nothing unnamed or "grayed" is said between the window and the entry',
+                   not any('grayed' in text or not text.strip(' .') for text in before_entry), said)
     orca.settle()
 
 

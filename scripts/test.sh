@@ -61,7 +61,7 @@ build_sanitized() {
 
 build_fuzz() {
     configure build-fuzz clang-14 clang++-14 -DVANTREL_FUZZ=ON -DVANTREL_TESTS=OFF -DVANTREL_BENCH=OFF &&
-        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz prog_calc_fuzz host_requests_fuzz
+        cmake --build build-fuzz -j"$jobs" --target evaluator_fuzz number_forms_fuzz prog_calc_fuzz host_requests_fuzz kept_files_fuzz
 }
 
 # Runs a fuzz target on a fresh copy of its seed corpus; its chatter goes to a log, shown on failure.
@@ -120,5 +120,6 @@ stage "fuzz evaluator" fuzz_target evaluator_fuzz evaluator "$fuzz_seconds" -dic
 stage "fuzz number forms" fuzz_target number_forms_fuzz number_forms $((fuzz_seconds / 2))
 stage "fuzz programming =" fuzz_target prog_calc_fuzz evaluator $((fuzz_seconds / 2)) -dict=fuzz/evaluator.dict
 stage "fuzz host requests" fuzz_target host_requests_fuzz host_requests $((fuzz_seconds / 2))
+stage "fuzz kept files" fuzz_target kept_files_fuzz kept_files $((fuzz_seconds / 2))
 stage "fuzz long inputs" long_inputs
 finish "all stages passed"

@@ -47,6 +47,8 @@ export const SELECT_BOX_CLASS = 'custom-select';
 export const SELECT_TRIGGER_CLASS = 'select-trigger';
 export const SELECT_MENU_CLASS = 'select-menu';
 export const SELECT_ITEM_CLASS = 'select-item';
+// A unit box's shown code, which its name says in full.
+export const SELECT_CODE_CLASS = 'select-code';
 // The item of an open menu that the keyboard has reached.
 export const HIGHLIGHT_CLASS = 'highlighted';
 // The main menu's name where the keys name the drop-down holding the focus (the select boxes go by theirs).

@@ -8,7 +8,8 @@ import {ACTIVE_KEY_CLASS, ANGLE_UNIT_KEY, ANGLE_UNIT_LABELS, BIT_READOUT, CALC_W
         FORMULA_ROWS, GRAPH_CANVAS, GRAPH_FIELDS, GRAPH_TRACE,
         HIGHLIGHT_CLASS, HISTORY_ENTRY_CLASS, HISTORY_ITEM, HISTORY_LIST, HISTORY_PANEL, KEEP_HISTORY_ITEM,
         MEMORY_MARK, MENU, MENU_TOGGLE, MODE_ITEM_SELECTOR, NOTICE, PROG_CONTROLS, RATES_NOTE, RATES_REFRESH, SECOND_KEY,
-        SELECT_BOXES, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS, TRIG_KEY_CLASS, WORD_BUTTONS}
+        SELECT_BOXES, SELECT_CODE_CLASS, SELECT_ITEM_CLASS, SELECT_MENU_CLASS, SELECT_TRIGGER_CLASS,
+        TRIG_KEY_CLASS, WORD_BUTTONS}
     from './names.js';
 import {applyFocusGroups, focusGroup} from './focus.js';
 
@@ -117,28 +118,44 @@ function fillMenu(menu, codes) {
 // after that update, and the screen reader ends on the focus with its states as they now are (a closed
 // menu's box not "expanded", a restored History entry's list not taking the focus back with its new
 // selection). It moves only if nothing else has taken it meanwhile: it is still inside `from`, or lost.
+// `element` may be a function that finds it then.
 function focusAfterUpdate(element, from) {
   requestAnimationFrame(() => setTimeout(() => {
     const active = document.activeElement;
     const free = active === null || active === document.body || from.contains(active);
-    if (free && element.isConnected && element.offsetParent !== null) element.focus();
+    const target = typeof element === 'function' ? element() : element;
+    if (free && target && target.isConnected && target.offsetParent !== null) target.focus();
   }, 0));
 }
 
+const menuAndBox = (menu, box) => ({contains: (node) => node === box || menu.contains(node)});
+
 // A menu the keyboard moves through: the item it has reached is marked and holds the focus, so a screen
-// reader follows it. When the menu closes while the focus is in it, the focus goes back to its box.
+// reader follows it. When the menu closes while the focus is in it, the focus goes back to its box. A menu
+// opening from its box takes the focus only after the rendering update, as a closing one gives it back:
+// the screen reader hears the box "expanded" each time before it reads the list, rather than missing the
+// state of a box it has already left. The focus then goes to the item highlighted by that time.
 function drawMenu(menu, box, open, highlighted, setShown) {
   const hadFocus = menu.contains(document.activeElement);
   setShown(open);
   for (const item of menu.children) item.classList.toggle(HIGHLIGHT_CLASS, item === highlighted);
-  if (open && highlighted && document.activeElement !== highlighted) highlighted.focus();
+  if (open && highlighted && document.activeElement !== highlighted) {
+    if (hadFocus) highlighted.focus();
+    else focusAfterUpdate(() => menu.querySelector(`.${HIGHLIGHT_CLASS}`), menuAndBox(menu, box));
+  }
   if (!open && hadFocus) focusAfterUpdate(box, menu);
 }
 
+// What a box shows: the category by name; a unit by its code, kept from the screen reader, which hears the
+// unit in full in the box's name instead and would otherwise say the code after it ("CM").
+const shownPart = (trigger) => trigger.querySelector(`.${SELECT_CODE_CLASS}`) ?? trigger;
+
 function drawConvert(convert) {
-  setText(byId(CONVERT_TRIGGERS.category), convert.categoryTrigger);
-  setText(byId(CONVERT_TRIGGERS.from), convert.fromTrigger);
-  setText(byId(CONVERT_TRIGGERS.to), convert.toTrigger);
+  setText(shownPart(byId(CONVERT_TRIGGERS.category)), convert.categoryTrigger);
+  setText(shownPart(byId(CONVERT_TRIGGERS.from)), convert.fromTrigger);
+  setText(shownPart(byId(CONVERT_TRIGGERS.to)), convert.toTrigger);
+  // A box renamed for its new unit is replaced, so that a screen reader on it hears the change.
+  for (const [name, id] of Object.entries(CONVERT_TRIGGERS)) renameKey(byId(id), convert.boxNames[name]);
   if (convert.fromMenu) fillMenu(byId(CONVERT_MENUS.from), convert.fromMenu);  // sent only when changed
   if (convert.toMenu) fillMenu(byId(CONVERT_MENUS.to), convert.toMenu);
   const chosen = {category: convert.category, from: convert.from, to: convert.to};

@@ -3,26 +3,19 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 
-#include "engines/json/JsonDepth.h"
 #include "engines/modes/CalendarDays.h"
 #include "engines/modes/RatesParser.h"
+#include "store/KeptEnvelope.h"
 
 namespace vantrel::keptRatesFormat {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using keptEnvelope::dumped;
+using keptEnvelope::Json;
 
-constexpr std::string_view kFormat = "vantrel-calc rates";
-constexpr int kVersion = 1;
-constexpr int kMaxNesting = 8;  // the format nests two deep
-
-std::string dumped(const Json& value) {
-    // A code is the service's text; should one not be UTF-8, it is written with U+FFFD rather than lost.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+constexpr keptEnvelope::Kind kRates{"vantrel-calc rates", 1, "it is not a rates file"};
 
 bool usable(double factor) {
     return std::isfinite(factor) && factor > 0;
@@ -32,9 +25,7 @@ bool usable(double factor) {
 
 std::string write(const KeptRates& rates) {
     // One code a line keeps the file readable; the top level is indented by one space.
-    std::string out = "{\n";
-    out += " \"format\": " + dumped(std::string(kFormat)) + ",\n";
-    out += " \"version\": " + dumped(kVersion) + ",\n";
+    std::string out = keptEnvelope::opening(kRates);
     out += " \"fetchedAt\": " + dumped(rates.fetchedAt) + ",\n";
     out += " \"date\": " + dumped(rates.date ? Json(*rates.date) : Json(nullptr)) + ",\n";
     out += " \"dollarsPerUnit\": {";
@@ -48,16 +39,9 @@ std::string write(const KeptRates& rates) {
 }
 
 std::variant<KeptRates, std::string> read(std::string_view text) {
-    if (jsonNestingExceeds(text, kMaxNesting)) return std::string("it nests too deeply");
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::string("it is not complete JSON");
-    const auto format = json.is_object() ? json.find("format") : json.end();
-    if (!json.is_object() || format == json.end() || !format->is_string() ||
-        format->get_ref<const std::string&>() != kFormat)
-        return std::string("it is not a rates file");
-    const auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer() || *version != kVersion)
-        return std::string("it is of another version");
+    auto opened = keptEnvelope::open(text, kRates);
+    if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+    const Json& json = std::get<Json>(opened);
 
     KeptRates rates;
     const auto fetchedAt = json.find("fetchedAt");

@@ -2,37 +2,29 @@
 #include "store/KeptSession.h"
 
 #include <cmath>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
 
 #include "engines/json/JsonDepth.h"
 #include "engines/text/HistoryTexts.h"
+#include "store/KeptEnvelope.h"
 
 namespace vantrel::keptSessionFormat {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using keptEnvelope::dumped;
+using keptEnvelope::Json;
 
-constexpr std::string_view kFormat = "vantrel-calc history";
-constexpr int kVersion = 1;
-constexpr int kMaxNesting = 8;  // the format nests two deep
-
-std::string dumped(const Json& value) {
-    // An entry is UTF-8 from the page; should one not be, it is written with U+FFFD rather than lost.
-    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+constexpr keptEnvelope::Kind kHistory{"vantrel-calc history", 1, "it is not a history file"};
 
 }  // namespace
 
 std::string write(const KeptSession& session, std::size_t maxBytes) {
     Json json = Json::object();
-    json["format"] = kFormat;
-    json["version"] = kVersion;
     json["memory"] = session.memory && std::isfinite(*session.memory) ? Json(*session.memory) : Json(nullptr);
     json["entries"] = Json::array();
-    std::size_t size = dumped(json).size() + 64;  // the frame; one line per entry follows
+    std::size_t size = keptEnvelope::opening(kHistory).size() + dumped(json).size() + 64;  // the frame
     for (const auto& entry : session.entries) {
         if (json["entries"].size() == kMaxEntries) break;
         Json text = entry;
@@ -41,9 +33,7 @@ std::string write(const KeptSession& session, std::size_t maxBytes) {
         json["entries"].push_back(std::move(text));
     }
     // One entry a line keeps the file readable; the top level is indented by one space.
-    std::string out = "{\n";
-    out += " \"format\": " + dumped(json["format"]) + ",\n";
-    out += " \"version\": " + dumped(json["version"]) + ",\n";
+    std::string out = keptEnvelope::opening(kHistory);
     out += " \"memory\": " + dumped(json["memory"]) + ",\n";
     out += " \"entries\": [";
     const auto& entries = json["entries"];
@@ -53,16 +43,9 @@ std::string write(const KeptSession& session, std::size_t maxBytes) {
 }
 
 std::variant<KeptSession, std::string> read(std::string_view text) {
-    if (jsonNestingExceeds(text, kMaxNesting)) return std::string("it nests too deeply");
-    const Json json = Json::parse(text, nullptr, false);
-    if (json.is_discarded()) return std::string("it is not complete JSON");
-    if (!json.is_object()) return std::string("it is not a history file");
-    const auto format = json.find("format");
-    if (format == json.end() || !format->is_string() || format->get_ref<const std::string&>() != kFormat)
-        return std::string("it is not a history file");
-    const auto version = json.find("version");
-    if (version == json.end() || !version->is_number_integer() || *version != kVersion)
-        return std::string("it is of another version");
+    auto opened = keptEnvelope::open(text, kHistory);
+    if (auto* why = std::get_if<std::string>(&opened)) return std::move(*why);
+    const Json& json = std::get<Json>(opened);
 
     KeptSession session;
     const auto memory = json.find("memory");
@@ -82,14 +65,6 @@ std::variant<KeptSession, std::string> read(std::string_view text) {
 }
 
 namespace {
-
-bool isOurFormat(const Json& json) {
-    if (!json.is_object()) return false;
-    const auto format = json.find("format");
-    const auto version = json.find("version");
-    return format != json.end() && format->is_string() && format->get_ref<const std::string&>() == kFormat &&
-           version != json.end() && version->is_number_integer() && *version == kVersion;
-}
 
 // Only the bad elements go.
 void keepGood(const Json& entry, KeptSession& session) {
@@ -147,11 +122,11 @@ Salvaged salvage(std::string_view text) {
     auto whole = read(text);
     if (auto* good = std::get_if<KeptSession>(&whole)) return {std::move(*good), {}};
     std::string why = std::get<std::string>(whole);
-    if (jsonNestingExceeds(text, kMaxNesting)) return {{}, std::move(why)};
+    if (jsonNestingExceeds(text, keptEnvelope::kMaxNesting)) return {{}, std::move(why)};
     const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded()) return salvageCut(text, std::move(why));
     Salvaged out{{}, std::move(why)};
-    if (!isOurFormat(json)) return out;
+    if (!keptEnvelope::isOurs(json, kHistory)) return out;
     const auto memory = json.find("memory");
     if (memory != json.end() && memory->is_number() && std::isfinite(memory->get<double>()))
         out.session.memory = memory->get<double>();

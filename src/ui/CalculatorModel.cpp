@@ -492,6 +492,7 @@ void CalculatorModel::restoreHistory() {
         before = Mode::Programmer;  // setMode gave the window its size
         const auto size = prog::wordSizeFromName(std::to_string(plan.prog->wordBits));
         prog_.restore(plan.leftSide, plan.prog->base, {size.value_or(prog::WordSize::Bits64), plan.prog->isSigned});
+        math_.markShownValue();
     } else if (plan.kind == RestorePlan::Kind::Entry) {
         state_.mode = restoreMode(plan, state_.mode);
         if (state_.mode == Mode::Convert) restoreConversionUnits(*raw);

@@ -2,6 +2,7 @@
 #include "ui/ConvertWords.h"
 
 #include "engines/text/EntryText.h"
+#include "ui/UnitNames.h"
 
 namespace vantrel {
 
@@ -13,6 +14,21 @@ std::string categoryTrigger(const ConvertView& view) {
 
 std::string unitTrigger(const std::string& code) {
     return code.empty() ? "..." : code;
+}
+
+std::string selectBoxSpokenName(const ConvertView& view, SelectBox box) {
+    const auto named = [](std::string_view label, const std::string& code) {
+        return code.empty() ? std::string(label) : std::string(label) + ", " + spokenUnitName(code);
+    };
+    switch (box) {
+        case SelectBox::From:
+            return named("From unit", view.from);
+        case SelectBox::To:
+            return named("To unit", view.to);
+        case SelectBox::Category:
+            break;
+    }
+    return "Category";
 }
 
 std::string inText(const ConvertView& view) {

@@ -17,6 +17,10 @@ inline constexpr std::string_view kOutLabel = "OUT";
 std::string categoryTrigger(const ConvertView& view);
 // A unit box names its unit's code; before the first category is listed, "...".
 std::string unitTrigger(const std::string& code);
+// What a screen reader calls each box: the category box by its label, as its text says the category;
+// a unit box shows only the unit's code, so its name says the unit in full: "From unit, Centimetres".
+// A unit box with no unit yet is named by its label alone.
+std::string selectBoxSpokenName(const ConvertView& view, SelectBox box);
 // Each row writes its amount with its unit's code: "3×4 CM", "12.5 FT".
 std::string inText(const ConvertView& view);
 std::string outText(const ConvertView& view);

@@ -67,6 +67,9 @@ Json convertJson(const CalculatorModel& model) {
         // Only the Currency category's rates change, so only it names them.
         {"ratesNote", view.category == "currency" ? Json(ratesNote(view)) : Json(nullptr)},
         {"unitNames", std::move(unitNames)},
+        {"boxNames", {{"category", selectBoxSpokenName(view, SelectBox::Category)},
+                      {"from", selectBoxSpokenName(view, SelectBox::From)},
+                      {"to", selectBoxSpokenName(view, SelectBox::To)}}},
     };
 }
 

@@ -73,6 +73,8 @@
 = {"convert": {"highlight": "power", "category": "length"}}
 > {"key": "Enter", "dropDown": "category"}
 = {"convert": {"category": "power", "categoryTrigger": "Power", "openMenu": null, "highlight": null}}
+# Each unit box is named by its unit in full, the code it shows being no word to a listener.
+= {"convert": {"boxNames": {"category": "Category", "from": "From unit, Horsepower", "to": "To unit, Kilowatts"}}}
 # Space opens the from-unit box; Escape closes it and keeps the unit; the entry keeps its digits.
 > {"key": "5", "dropDown": "from"}
 > {"key": " ", "dropDown": "from"}
@@ -87,6 +89,7 @@
 > {"key": "ArrowUp", "dropDown": "to"}
 > {"key": "Enter", "dropDown": "to"}
 = {"convert": {"to": "HP", "toTrigger": "HP", "openMenu": null, "inText": "5 HP", "outText": "5 HP"}}
+= {"convert": {"boxNames": {"to": "To unit, Horsepower"}}}
 # Opening the main menu from the keyboard closes an open select menu, as a click on the menu box does.
 > {"key": "Enter", "dropDown": "category"}
 > {"key": "Enter", "dropDown": "menu"}

@@ -53,6 +53,85 @@
 > {"key": "a"}
 = {"input": "A"}
 
+# NOT, NEG, the flips and a bit cell compute at once, as "=" does: a digit starts a new number, in
+# every base and view; an operator continues from the result and Backspace edits it.
+> {"click": {"action": "setBase", "value": "10"}}
+> {"key": "Escape"}
+> {"key": "5"}
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"key": "3"}
+= {"input": "3"}
+> {"click": {"action": "progFunc", "value": "not"}}
+> {"key": "7"}
+= {"input": "7"}
+> {"click": {"action": "flipBytes", "value": "16"}}
+> {"key": "1"}
+= {"input": "1"}
+> {"click": {"action": "flipBytes", "value": "8"}}
+> {"key": "2"}
+= {"input": "2"}
+> {"click": {"action": "toggleBit", "value": "0"}}
+> {"key": "4"}
+= {"input": "4"}
+> {"click": {"action": "progFunc", "value": "not"}}
+> {"key": "+"}
+> {"key": "1"}
+= {"input": "18446744073709551611+1"}
+> {"key": "Escape"}
+> {"key": "5"}
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"key": "Backspace"}
+= {"input": "1844674407370955161"}
+> {"click": {"action": "setBase", "value": "16"}}
+> {"key": "Escape"}
+> {"key": "5"}
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"key": "c"}
+= {"input": "C"}
+> {"click": {"action": "setBase", "value": "2"}}
+> {"click": {"action": "progFunc", "value": "not"}}
+> {"key": "1"}
+= {"input": "1"}
+> {"click": {"action": "setBase", "value": "8"}}
+> {"click": {"action": "toggleSigned"}}
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"key": "6"}
+= {"input": "6"}
+> {"click": {"action": "setBase", "value": "10"}}
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"key": "2"}
+= {"input": "2"}
+
+# A result stays one through a change of base, word or view, which only writes it anew; a number being
+# typed stays one being typed.
+> {"click": {"action": "progFunc", "value": "neg"}}
+> {"click": {"action": "toggleSigned"}}
+> {"click": {"action": "setWordSize", "value": "16"}}
+> {"click": {"action": "setBase", "value": "16"}}
+= {"input": "FFFE"}
+> {"key": "9"}
+= {"input": "9"}
+> {"key": "1"}
+> {"click": {"action": "setBase", "value": "10"}}
+> {"key": "2"}
+= {"input": "1452"}
+> {"click": {"action": "setWordSize", "value": "64"}}
+
+# A programming result restored from the History is a shown value too.
+> {"key": "Escape"}
+> {"key": "6"}
+> {"key": "+"}
+> {"key": "1"}
+> {"key": "Enter"}
+> {"key": "Escape"}
+> {"click": {"action": "toggleHistory"}}
+> {"history": 0}
+> {"click": {"action": "restoreHistory", "inHistory": true}}
+> {"click": {"action": "toggleHistory"}}
+= {"input": "6+1"}
+> {"key": "8"}
+= {"input": "8"}
+
 # Convert mode: after "=" the next number is a new amount.
 > {"click": {"action": "setMode", "value": "convert"}}
 > {"key": "1"}

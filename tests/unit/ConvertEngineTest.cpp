@@ -15,6 +15,7 @@ using vantrel::ConvertEngine;
 using vantrel::SelectBox;
 using vantrel::kInLabel;
 using vantrel::kOutLabel;
+using vantrel::selectBoxSpokenName;
 using vantrel::unitTrigger;
 using Codes = std::vector<std::string>;
 
@@ -62,6 +63,19 @@ TEST_F(ConvertTest, StartsOnLengthCentimetresToFeet) {
     EXPECT_EQ(kInLabel, "IN");
     EXPECT_EQ(kOutLabel, "OUT");
     EXPECT_FALSE(v.openMenu);
+}
+
+TEST_F(ConvertTest, UnitBoxesAreNamedByTheirUnitsInFull) {
+    EXPECT_EQ(selectBoxSpokenName(engine.view(), SelectBox::Category), "Category");
+    EXPECT_EQ(selectBoxSpokenName(engine.view(), SelectBox::From), "From unit, Centimetres");
+    EXPECT_EQ(selectBoxSpokenName(engine.view(), SelectBox::To), "To unit, Feet");
+    use("power", "HP", "KW");
+    EXPECT_EQ(selectBoxSpokenName(engine.view(), SelectBox::From), "From unit, Horsepower");
+    EXPECT_EQ(selectBoxSpokenName(engine.view(), SelectBox::To), "To unit, Kilowatts");
+    // Before any category is listed a unit box has no unit to name.
+    vantrel::ConvertView empty = engine.view();
+    empty.from.clear();
+    EXPECT_EQ(selectBoxSpokenName(empty, SelectBox::From), "From unit");
 }
 
 struct ConversionCase {

@@ -226,6 +226,7 @@ TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
     struct Args {
         i128 a, b, c;
         prog::WordFormat format;
+        bool patterns;  // the signed view's operands written as bit patterns (bases 2, 8 and 16)
         int bits() const { return prog::bitCount(format.size); }
     };
     const auto low = [](i128 v) { return static_cast<u64>(static_cast<u128>(v)); };
@@ -256,7 +257,12 @@ TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
         {"%", false, [](auto& a, auto& b, auto&, auto&) { return a + "%" + b; },
          [&](const Args& x) { return low(x.a % x.b); }},
         {"-a/b", false, [](auto& a, auto& b, auto&, auto&) { return "-" + a + "/" + b; },
-         [&](const Args& x) { return low(-(x.a / x.b)); }},
+         [&](const Args& x) {
+             // A minus written right before a bit pattern negates within the word, as the display reads
+             // it: the word's most negative number stays itself.
+             const i128 minimum = -(i128{1} << (x.bits() - 1));
+             return low((x.patterns && x.a == minimum ? x.a : -x.a) / x.b);
+         }},
         {"a*b/c", false, [](auto& a, auto& b, auto& c, auto&) { return a + "*" + b + "/" + c; },
          [&](const Args& x) {
              // Unsigned 64-bit products need all 128 bits; signed ones fit the signed type.
@@ -326,7 +332,7 @@ TEST(ProgExact, AgreesWith128BitArithmeticInEveryWord) {
                     const auto text = [&](u64 v) {
                         return signedText ? "(" + prog::writeWord(v, 10, format) + ")" : write(v, base);
                     };
-                    const Args args{meaning(a), meaning(b), meaning(c), format};
+                    const Args args{meaning(a), meaning(b), meaning(c), format, isSigned && base != 10};
                     // NOR and the rotations take the entry's first number as the view shows it, a
                     // negative one with its sign ("-5 NOR 3").
                     const std::string first = op.bareOperands ? prog::writeWord(a, base, format) : text(a);

@@ -49,6 +49,18 @@ TEST(ProgWord, EveryKeyKeepsTheWord) {
         {B8, true, 10, "-7/2", kEquals, "-3"},
         {B8, true, 10, "-128*-1", kEquals, "-128"},
         {B8, false, 10, "300", kEquals, "44"},  // a typed number too wide for the word
+        // A typed number is computed with as the readouts show it alone: reduced to the word (and in
+        // the signed view read as two's complement, with a minus sign written before it).
+        {B8, true, 10, "200/2", kEquals, "-28"},
+        {B8, true, 10, "2*-200/4", kEquals, "28"},
+        {B8, true, 10, "-128/2", kEquals, "-64"},
+        {B8, true, 10, "-(128)/2", kEquals, "-64"},
+        {B8, false, 10, "300/2", kEquals, "22"},
+        {B16, true, 10, "65535%7", kEquals, "-1"},
+        {B32, false, 16, "1FFFFFFFF/2", kEquals, "7FFFFFFF"},
+        {B64, true, 10, "18446744073709551615/2", kEquals, "0"},
+        {B64, true, 10, "-9223372036854775808/2", kEquals, "-4611686018427387904"},
+        {B64, false, 10, "36893488147419103231/2", kEquals, "18446744073709551615"},  // the whole value
         // In the signed view a number written in base 2, 8 or 16 is the word's bit pattern, as the
         // display shows it: FF is -1 in 8 bits, and division truncates toward zero.
         {B8, true, 16, "FF÷2", kEquals, "0"},

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engines/expression/CompiledExpression.h"
@@ -65,12 +66,14 @@ class Runner {
     }
 
     bool step(const Op& op) {
+        const bool literalOnTop = std::exchange(literalOnTop_, false);
         switch (op.code) {
             case Op::Code::Number: {
                 if (op.textLength == 0) return fromDouble(op.number, push());
                 Value& v = push();
                 if (!readLiteral(text_.substr(op.textBegin, op.textLength), v)) return false;
-                if (rules_.signedLiterals && isInteger(v)) toSignedWord(v);
+                if (rules_.wordLiterals && isInteger(v)) toWord(v);
+                literalOnTop_ = true;
                 return true;
             }
             case Op::Code::Random:
@@ -81,6 +84,8 @@ class Runner {
                     mpq_neg(v.exact.get_mpq_t(), v.exact.get_mpq_t());
                 else
                     v.special = -v.special;
+                // "-128" is one number of the signed word, as the display reads it: not -(-128).
+                if (literalOnTop && rules_.signedLiterals && isInteger(v)) toWord(v);
                 return true;
             }
             case Op::Code::BitNot: {
@@ -199,12 +204,12 @@ class Runner {
 
     static bool isInteger(const Value& v) { return mpz_cmp_ui(v.exact.get_den_mpz_t(), 1) == 0; }
 
-    // The integer's low bits of the word, the top one counting negative.
-    void toSignedWord(Value& v) {
+    // The integer's low bits of the word, the top one counting negative when the literals are signed.
+    void toWord(Value& v) {
         mpz_ptr z = mpq_numref(v.exact.get_mpq_t());
         const auto bits = static_cast<mp_bitcnt_t>(rules_.bits);
         mpz_fdiv_r_2exp(z, z, bits);
-        if (mpz_tstbit(z, bits - 1) == 0) return;
+        if (!rules_.signedLiterals || mpz_tstbit(z, bits - 1) == 0) return;
         mpz_set_ui(scratch_.get_mpz_t(), 0);
         mpz_setbit(scratch_.get_mpz_t(), bits);
         mpz_sub(z, z, scratch_.get_mpz_t());
@@ -323,6 +328,7 @@ class Runner {
     // Kept between runs so that a fresh evaluation reuses the numbers' storage.
     static thread_local std::vector<Value> stack_;
     std::size_t top_ = 0;
+    bool literalOnTop_ = false;  // the last step pushed a number written in the text
     static thread_local mpz_class scratch_;
     static thread_local mpz_class power_;
     static thread_local mpq_class quotient_;

@@ -32,12 +32,15 @@ struct ExactOutcome {
 // The word of `bits` bits (8 to 64) the values live in, where evaluation needs to know it.
 // - ">>" fills the bits it empties with copies of the word's top bit when `arithmeticShift`, with zeros
 //   otherwise. The other bit operators need no word: their low bits do not depend on the bits above.
-// - With `signedLiterals`, a whole number written in the text is a bit pattern of the word: reduced to
-//   the word and read as two's complement, so that 255 in an 8-bit word is -1. Programming mode's
-//   signed view reads its numbers of base 2, 8 and 16 this way, as its display shows them.
+// - With `wordLiterals`, a whole number written in the text is a value of the word, as the display
+//   shows it alone: reduced to the word, so that 300 in an 8-bit word is 44. With `signedLiterals` as
+//   well, it is read as two's complement, so that 255 in an 8-bit word is -1, and a minus sign
+//   directly before it is taken with it ("-200" is 56 and "-128" is -128 in an 8-bit word).
+//   Without them a number keeps its whole value, as the unsigned 64-bit view computes.
 struct WordRules {
     int bits = 64;
     bool arithmeticShift = true;
+    bool wordLiterals = false;
     bool signedLiterals = false;
 };
 

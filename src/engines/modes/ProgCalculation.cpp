@@ -169,8 +169,9 @@ CalcOutcome calculateEntry(std::string_view entry, int base, WordFormat format) 
     std::string text =
         rewriteRotations(signedLeadingOperand(operatorSignsToAscii(entry), base, format), base, format.size);
     if (base != 10) text = runsToDecimal(text, base);
-    // Base 10 of the signed view writes negative numbers with a sign; the other bases write bit patterns.
-    const WordRules rules{bitCount(format.size), format.isSigned, format.isSigned && base != 10};
+    // Every number is computed with as the display shows it alone, a value of the word; only the
+    // unsigned 64-bit view keeps a wider number whole, as it keeps it through a change of base.
+    const WordRules rules{bitCount(format.size), format.isSigned, format != WordFormat{}, format.isSigned};
     const ExactOutcome result = evaluateExact(rewriteNor(text), rules);
     if (!result.value) return {std::nullopt, result.error};
     return {reduceToWord(reduceToUint64(*result.value), format.size), {}};

@@ -73,8 +73,17 @@ void ProgEngine::replaceEntry(std::uint64_t value) {
     state_.input = prog::writeWord(value, base(), format());
 }
 
+void ProgEngine::showResult() {
+    state_.shownValue = ShownValue{state_.input, 0};
+}
+
+bool ProgEngine::showsResult() const {
+    return state_.shownValue && state_.shownValue->from == 0 && state_.shownValue->entry == state_.input;
+}
+
 void ProgEngine::setBase(int newBase) {
     if (!isUsableBase(newBase)) return;
+    const bool result = showsResult();
     if (format() == prog::WordFormat{}) {
         // The whole value, not its low 64 bits: in the unsigned 64-bit view a base change never loses
         // digits.
@@ -86,12 +95,14 @@ void ProgEngine::setBase(int newBase) {
         state_.base = newBase;
         replaceEntry(value);
     }
+    if (result) showResult();
     view_.activeBase = newBase;
     view_.hexDisabled = newBase != 16;
     updateSubDisplays();
 }
 
 void ProgEngine::setWordSize(prog::WordSize size) {
+    const bool result = showsResult();
     // The signed view keeps the number a wider word can hold (its sign bit is copied up); the
     // unsigned view keeps the bits. A narrower word keeps only its own bits either way.
     const std::uint64_t bits = entryValue();
@@ -99,13 +110,16 @@ void ProgEngine::setWordSize(prog::WordSize size) {
         state_.signedView ? static_cast<std::uint64_t>(prog::signedValue(bits, state_.wordSize)) : bits;
     state_.wordSize = size;
     replaceEntry(value);
+    if (result) showResult();
     updateSubDisplays();
 }
 
 void ProgEngine::toggleSigned() {
+    const bool result = showsResult();
     const std::uint64_t value = entryValue();
     state_.signedView = !state_.signedView;
     replaceEntry(value);
+    if (result) showResult();
     updateSubDisplays();
 }
 
@@ -140,6 +154,7 @@ void ProgEngine::applyBinaryVisibility() {
 void ProgEngine::flipBytes(FlipSize size) {
     const std::uint64_t value = entryValue();
     replaceEntry(size == FlipSize::Byte ? reverseBitsInEachByte(value) : swapBytesInEachWord(value));
+    showResult();
     updateSubDisplays();
 }
 
@@ -149,6 +164,7 @@ void ProgEngine::progFunc(ProgFunction function) {
         // Unsigned arithmetic is modulo 2^64, and so modulo the word once reduced: ~v is the
         // complement, 0 - v the two's-complement negation.
         replaceEntry(function == ProgFunction::Not ? ~value : std::uint64_t{0} - value);
+        showResult();
     } else {
         state_.input += infixWord(function);  // also after "0" and "Error": neither is replaced
     }
@@ -160,6 +176,7 @@ void ProgEngine::toggleBit(BitIndex bit) {
     if (bit.number < 0 || bit.number >= prog::bitCount(state_.wordSize)) return;
     // Like NOT, this works on the leading run's value: whatever follows the run is dropped.
     replaceEntry(entryValue() ^ (std::uint64_t{1} << bit.number));
+    showResult();
     updateSubDisplays();
 }
 

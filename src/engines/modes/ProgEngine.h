@@ -80,6 +80,11 @@ class ProgEngine {
     prog::WordFormat format() const;
     std::uint64_t entryValue() const;  // the entry's value reduced to the word
     void replaceEntry(std::uint64_t value);
+    // NOT, NEG, the flips and a bit cell compute at once, as "=" does: the entry they leave is a result,
+    // so the next digit starts a new number. A change of base, word or view writes a result anew and
+    // keeps it one.
+    void showResult();
+    bool showsResult() const;
 
     State& state_;
     DiagnosticLog& diagnostics_;

@@ -25,9 +25,10 @@ std::string_view charModeName(CharMode mode);
 // "rad", "deg".
 std::string_view angleUnitName(AngleUnit unit);
 
-// A value that "=", a function key, a restore or mr put in the entry, from its place in the entry to the
-// end, while the entry is still exactly what they left. A digit, the point, π, e or a paste there starts
-// a new value instead of extending it; an operator continues from it.
+// A value that "=", a function key (in Programming mode NOT, NEG, the flips and the bit cells), a restore
+// or mr put in the entry, from its place in the entry to the end, while the entry is still exactly what
+// they left. A digit, the point, π, e or a paste there starts a new value instead of extending it; an
+// operator continues from it.
 struct ShownValue {
     std::string entry;
     std::size_t from = 0;

@@ -301,11 +301,12 @@ def select_from_keyboard(scenario, reader):
     scenario.check('Space, Down and Enter choose Power: the box collapses, reads "Power", keeps the focus', wait_for(
         lambda: 'expanded' not in states(category) and reader.text(category) == 'Power' and
         reader.focused() == ('Category', 'combo box'), 10.0), (reader.text(category), reader.focused()))
-    to_unit = reader.find('To unit', 'combo box')
-    reader.focus_on(to_unit)
+    # A unit box is named by its unit in full: Power's to-unit is Kilowatts.
+    reader.focus_on(reader.find('To unit, Kilowatts', 'combo box'))
     keys('alt+Down', 'Home', 'Return')
-    scenario.check('Alt+Down, Home and Enter choose the first unit of the to-unit box, HP',
-                   wait_for(lambda: reader.text(to_unit) == 'HP', 10.0), reader.text(to_unit))
+    to_unit = lambda: reader.find('To unit, Horsepower', 'combo box')
+    scenario.check('Alt+Down, Home and Enter choose the first unit of the to-unit box, HP, which names it',
+                   wait_for(lambda: to_unit() is not None, 10.0), reader.focused())
 
 
 def history_panel(scenario, reader):

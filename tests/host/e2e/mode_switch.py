@@ -16,6 +16,17 @@ MODES = {
 HISTORY_WIDTH = 260
 
 
+def place_window(desktop, at):
+    """Waits for the Basic mode window the program starts with and moves it to `at`, leaving room on the
+    screen for the taller modes."""
+    driver = desktop.driver
+    if not wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == MODES['basic'][2], 10.0):
+        raise RuntimeError('the window never reached its Basic mode size')
+    driver.call('POST', f'/session/{driver.session}/window/rect', {'x': at[0], 'y': at[1]})
+    if not wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == at):
+        raise RuntimeError('the window could not be moved')
+
+
 def choose_from_menu(desktop, selector, ready):
     """Opens the main menu with its box and clicks one of its items; waits until `ready()`."""
     click_element(desktop, CalculatorPage.MENU_BOX)

@@ -13,7 +13,7 @@ import sys
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
 from look import BLACK, WHITE, centre, click_element, kept_capture, rect_of
-from mode_switch import MODES, go_to
+from mode_switch import go_to, place_window
 
 WINDOW_AT = (40, 4)
 SHADOW = 6
@@ -50,15 +50,6 @@ def shows(desktop, display, rows=None):
     """Waits until the display (and, if given, every base row) shows these texts; True if it does."""
     page = Page(desktop)
     return wait_for(lambda: page.display() == display and (rows is None or page.base_rows() == rows), 5.0, 0.05)
-
-
-def place_window(desktop):
-    driver = desktop.driver
-    if not wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == MODES['basic'][2], 10.0):
-        raise RuntimeError('the window never reached its Basic mode size')
-    driver.call('POST', f'/session/{driver.session}/window/rect', {'x': WINDOW_AT[0], 'y': WINDOW_AT[1]})
-    if not wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == WINDOW_AT):
-        raise RuntimeError('the window could not be moved')
 
 
 def inner(rect, inset):
@@ -235,7 +226,7 @@ def main():
     # Tall enough for Programming mode's window and the pixels around it.
     with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
         desktop.output_dir = output_dir
-        place_window(desktop)
+        place_window(desktop, WINDOW_AT)
         background = desktop.screen.grab(1020, 796, 1, 1).pixel(1020, 796)
         run_scenarios([
             ('the signed view', check_signed),

@@ -3,7 +3,9 @@
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
 the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
 reach the calculator while a key has the focus and each is echoed once, also on the 2nd key, which says
-its new state when pressed; 2nd on names the sine key "Inverse sine", a chosen mode, a converter result and a restored History entry are said; in Programming
+its new state when pressed; 2nd on names the sine key "Inverse sine", a chosen mode, a converter result and
+a restored History entry are said; the converter's select boxes say their units by their full names, each
+opening and closing, and a unit chosen from the keyboard; in Programming
 mode digits typed on a focused base key reach the display, and a bit cell is heard with its state. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
 screen reader's own way of moving the focus (through the accessibility bus) reaches the menu box, a
@@ -54,6 +56,16 @@ class Session:
         found.queryComponent().grabFocus()
         wait_for(lambda: self.pyatspi.STATE_FOCUSED in found.getState().getStates(), 10.0)
 
+    def focus_on_box(self, label):
+        """Moves the focus to the converter's select box whose name starts with label."""
+        box = lambda: self.pyatspi.findDescendant(self.document, lambda a: a is not None and (
+            a.name == label or a.name.startswith(f'{label},')) and a.getRoleName() == 'combo box')
+        found = wait_for(lambda: box() is not None, 10.0) and box()
+        if not found:
+            raise AssertionError(f'no "{label}" box to move the focus to')
+        found.queryComponent().grabFocus()
+        wait_for(lambda: self.pyatspi.STATE_FOCUSED in found.getState().getStates(), 10.0)
+
     def choose_mode(self, steps, direction='Down'):
         """Opens the main menu from its box and goes `steps` items down (or up) from the current mode, then
         Enter."""
@@ -89,6 +101,8 @@ def main():
                  'sine key "Inverse sine"',
                  lambda s: mode_and_second(s, session)),
                 ('a converter result is said', lambda s: convert_result(s, session)),
+                ('the converter\'s select boxes say their units, each opening and a choice',
+                 lambda s: select_boxes(s, session)),
                 ('a restored History entry is said', lambda s: history_restore(s, session)),
                 ('Programming mode\'s controls leave typed digits alone and say their states',
                  lambda s: programming_controls(s, session)),
@@ -189,6 +203,39 @@ def convert_result(scenario, session):
     orca.settle()
     heard, said = session.said_after(['1', '2', 'Return'], lambda text: text == '0.3937 Feet')
     scenario.check('12 cm Enter says the result in feet', heard is not None, said)
+
+
+def select_boxes(scenario, session):
+    orca = session.orca
+    mark = orca.mark()
+    session.focus_on_box('From unit')
+    heard = orca.wait_for_speech(lambda text: text.startswith('From unit, Centimetres'), mark)
+    orca.settle()
+    said = orca.said_since(mark)
+    scenario.check('the From box is heard with its unit\'s full name', heard is not None, said)
+    scenario.check('and not by the unit\'s code', not any(text.startswith('CM') for text in said), said)
+    for opening in ('first', 'second', 'third'):
+        heard, said = session.said_after(['Return'], lambda text: 'expanded' in text)
+        scenario.check(f'the {opening} opening is heard as expanded', heard is not None, said)
+        orca.settle()
+        heard, said = session.said_after(['Escape'], lambda text: 'collapsed' in text or text.startswith('From unit,'))
+        scenario.check(f'the {opening} closing is heard', heard is not None, said)
+        orca.settle()
+    orca.keys('Return')
+    orca.settle()
+    heard, said = session.said_after(['Down', 'Return'], lambda text: text.startswith('From unit, Feet'))
+    scenario.check('a unit chosen from the list is heard on its box', heard is not None, said)
+    orca.settle()
+    mark = orca.mark()
+    session.focus_on_box('To unit')
+    heard = orca.wait_for_speech(lambda text: text.startswith('To unit, Feet'), mark)
+    scenario.check('the To box is heard with its unit\'s full name', heard is not None, orca.said_since(mark))
+    orca.settle()
+    mark = orca.mark()
+    session.focus_on_box('Category')
+    heard = orca.wait_for_speech(lambda text: 'Length' in text, mark)
+    scenario.check('the category box is heard with its category', heard is not None, orca.said_since(mark))
+    orca.settle()
 
 
 def history_restore(scenario, session):

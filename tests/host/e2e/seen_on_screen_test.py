@@ -16,18 +16,9 @@ import sys
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
 from look import Look, click_element, rect_of, stable_capture
-from mode_switch import MODES, choose_from_menu, go_to
+from mode_switch import MODES, choose_from_menu, go_to, place_window
 
 WINDOW_AT = (40, 4)
-
-
-def place_window(desktop):
-    driver = desktop.driver
-    if not wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == MODES['basic'][2], 10.0):
-        raise RuntimeError('the window never reached its Basic mode size')
-    driver.call('POST', f'/session/{driver.session}/window/rect', {'x': WINDOW_AT[0], 'y': WINDOW_AT[1]})
-    if not wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == WINDOW_AT):
-        raise RuntimeError('the window could not be moved')
 
 
 def display_text(desktop):
@@ -423,7 +414,7 @@ def main():
     # Tall enough for Programming mode's window and the pixels around it.
     with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
         desktop.output_dir = output_dir
-        place_window(desktop)
+        place_window(desktop, WINDOW_AT)
         background = desktop.screen.grab(1020, 764, 1, 1).pixel(1020, 764)
         run_scenarios([
             ('the see-through area after the drawing shrinks', check_shrinking),

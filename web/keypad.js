@@ -12,10 +12,9 @@ export function markKeypads() {
     keypad.setAttribute('role', 'menubar');
     keypad.setAttribute('aria-label', 'Keypad');
     for (const key of keypad.querySelectorAll('button')) {
-      // A key that stays on or off (2nd) is a checkable item: its state is said with its name.
-      const toggle = key.hasAttribute('aria-pressed');
-      key.setAttribute('role', toggle ? 'menuitemcheckbox' : 'menuitem');
-      if (toggle) key.setAttribute('aria-checked', key.getAttribute('aria-pressed'));
+      // Every key is a plain menu item, also one that stays on or off (2nd): the screen reader keeps its
+      // jumps for itself on a checkable item, so such a key says its state in its name instead.
+      key.setAttribute('role', 'menuitem');
       key.setAttribute('aria-roledescription', 'key');
     }
   }

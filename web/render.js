@@ -233,8 +233,6 @@ function drawMainMenu() {
 // While 2nd is on the trigonometric keys name their inverses.
 function drawSecond(second) {
   byId(SECOND_KEY).classList.toggle(ACTIVE_KEY_CLASS, second);
-  byId(SECOND_KEY).setAttribute('aria-pressed', String(second));
-  byId(SECOND_KEY).setAttribute('aria-checked', String(second));
   for (const key of document.querySelectorAll(`.${TRIG_KEY_CLASS}`))
     setText(key, second ? key.dataset.secondLabel : key.dataset.label);
 }

@@ -33,6 +33,7 @@ std::vector<ChangingKeyName> changingKeyNames(const State& state) {
         names.push_back({"sciFunc", key.value, state.second ? inverseName(key.name) : std::string(key.name)});
     names.push_back({"toggleAngleUnit", "",
                      state.angleUnit == AngleUnit::Degrees ? "Angle unit: degrees" : "Angle unit: radians"});
+    names.push_back({"toggleSecond", "", state.second ? "Second functions, on" : "Second functions, off"});
     return names;
 }
 

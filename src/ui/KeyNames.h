@@ -17,7 +17,8 @@ struct ChangingKeyName {
 };
 
 // The names that say what those keys do now: with 2nd on the trigonometric keys compute their inverses
-// ("Inverse sine"), and the angle-unit key names the unit in force ("Angle unit: degrees").
+// ("Inverse sine"), the angle-unit key names the unit in force ("Angle unit: degrees"), and the 2nd key
+// says whether it is on ("Second functions, on").
 std::vector<ChangingKeyName> changingKeyNames(const State& state);
 
 // The bit readout's cells, as toggles named by the bit they stand for and its value: "Bit 5, set",

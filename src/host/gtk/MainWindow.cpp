@@ -13,6 +13,7 @@
 #include "host/gtk/PageGuards.h"
 #include "host/gtk/TestShell.h"
 #include "host/gtk/TypedKey.h"
+#include "host/gtk/ViewAccessible.h"
 #include "host/gtk/WebProcessSandbox.h"
 
 namespace vantrel::gtk {
@@ -141,6 +142,7 @@ MainWindow::MainWindow(const AppDescription& app, const WindowSettings& settings
     if (settings.transparent) inputShape_ = std::make_unique<InputShape>(window_, view_);
     gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
     gtk_widget_show(GTK_WIDGET(view_));
+    passFocusToPage(view_);
 }
 
 MainWindow::~MainWindow() {

@@ -235,7 +235,7 @@ def menu_from_keyboard(scenario, reader):
 def mode_menu_and_key_names(scenario, reader):
     menu = reader.find('Menu')
     reader.activate(menu)
-    # The main menu's own items: the 2nd key is a check item of its keypad.
+    # The main menu's own items, not the keypads' keys.
     items = lambda: [(a.name, a.getRoleName()) for a in reader.pyatspi.findAllDescendants(
         reader.find('Menu', 'menu') or reader.document, lambda a: a.getRoleName() in MENU_ITEM_ROLES)]
     scenario.check('a click expands the menu with the five modes, History and Keep History',

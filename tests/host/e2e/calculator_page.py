@@ -288,9 +288,9 @@ class CalculatorPage:
                                   selector)
 
     def pressed(self, element_id):
-        """Whether a Programming mode control (lit) or the 2nd key (its aria-checked) is on."""
+        """Whether a Programming mode control or the 2nd key is on (lit)."""
         return self.driver.script('const e = document.getElementById(arguments[0]);'
-                                  'return e.classList.contains("prog-active") || e.getAttribute("aria-checked") === "true"',
+                                  'return e.classList.contains("prog-active") || e.classList.contains("key-active")',
                                   element_id)
 
     def field_text(self, element_id):

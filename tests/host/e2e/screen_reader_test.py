@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
 the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
-reach the calculator while a key has the focus and each is echoed once, 2nd on names the sine key
-"Inverse sine", a chosen mode, a converter result and a restored History entry are said; the converter's
-select boxes say their units by their full names, each opening and closing, and a unit chosen from the
-keyboard; in Programming
+reach the calculator while a key has the focus and each is echoed once, also on the 2nd key, which says
+its new state when pressed; 2nd on names the sine key "Inverse sine", a chosen mode, a converter result and
+a restored History entry are said; the converter's select boxes say their units by their full names, each
+opening and closing, and a unit chosen from the keyboard; in Programming
 mode digits typed on a focused base key reach the display, and a bit cell is heard with its state. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
 screen reader's own way of moving the focus (through the accessibility bus) reaches the menu box, a
@@ -97,7 +97,8 @@ def main():
                 ('a result is said once, each typed key echoed once', lambda s: result_spoken(s, session)),
                 ('"Error" is said', lambda s: error_spoken(s, session)),
                 ('digits typed on a focused key reach the display', lambda s: digits_on_a_key(s, session)),
-                ('a chosen mode is said, and 2nd on names the sine key "Inverse sine"',
+                ('a chosen mode is said, digits typed on 2nd reach the display, and 2nd on says so and names the '
+                 'sine key "Inverse sine"',
                  lambda s: mode_and_second(s, session)),
                 ('a converter result is said', lambda s: convert_result(s, session)),
                 ('the converter\'s select boxes say their units, each opening and a choice',
@@ -120,6 +121,10 @@ def start_up(scenario, session, mark):
     scenario.check('Orca names the calculator\'s window', named is not None, orca.said_since(mark))
     entry = orca.wait_for_speech(lambda text: text.startswith('Entry'), mark, 30.0)
     scenario.check('and says the focus starts on its entry', entry is not None, orca.said_since(mark))
+    said = orca.said_since(mark)
+    before_entry = said[:said.index(entry)] if entry in said else said
+    scenario.check('nothing unnamed or "grayed" is said between the window and the entry',
+                   not any('grayed' in text or not text.strip(' .') for text in before_entry), said)
     orca.settle()
 
 
@@ -167,8 +172,18 @@ def mode_and_second(scenario, session):
     scenario.check('and no stale "expanded" follows the choice',
                    not any('expanded' in text for text in after_choice), said)
     scenario.check('the scientific keys show', wait_for(lambda: session.find('Sine') is not None, 10.0))
-    session.focus_on('Second function')
-    orca.keys('space')
+    session.focus_on('Second functions, off')
+    orca.settle()
+    mark = orca.mark()
+    orca.keys('Escape', '1', '2')
+    scenario.check('with 2nd focused, "12" reaches the display',
+                   wait_for(lambda: session.display_text() == '12', 10.0), session.display_text())
+    orca.settle()
+    said = orca.said_since(mark)
+    scenario.check('and the screen reader keeps none of the digits for itself',
+                   not any(text.startswith('No more') for text in said), said)
+    heard, said = session.said_after(['space'], lambda text: text.startswith('Second functions, on'))
+    scenario.check('Space turns 2nd on, and its new state is heard', heard is not None, said)
     scenario.check('2nd on names the sine key "Inverse sine"',
                    wait_for(lambda: session.find('Inverse sine') is not None, 10.0))
     mark = orca.mark()

@@ -4,7 +4,8 @@
 no pointer at all. Tab and Shift+Tab go from group to group, the arrow keys, Home and End move within one,
 Space and Enter use what the focus is on; every control of every mode is reached and used, every key of
 every keypad reached. The focus mark is read off the screen's pixels, with a compositing manager running.
-The refresh key asks a local rates service; Keep History is seen at work by starting the program again.
+The refresh key asks a local rates service; Keep History is seen at work by starting the program again;
+the window's context menu (Shift+F10) and About panel (F1) are used from the keyboard too.
 Each part of the walk is a named scenario; they run in order, each starting where the last one ended.
 Usage: keyboard_walk_test.py PATH/TO/vantrel-calc-testshell"""
 import os
@@ -573,6 +574,43 @@ def walk_keep_history(scenario, desktop, kept):
     scenario.check('and the menu item says it is off', not page.keep_history_checked(), page.focused())
 
 
+# ---- The window's own commands: its context menu and About -------------------------------------------------
+
+def context_menu_item(desktop, downs):
+    """Shift+F10 opens the window's context menu where the focus is; `downs` times Down, then Enter."""
+    keys(desktop, 'shift+F10')
+    desktop.xdotool('sleep', 0.5)  # the menu is a window of its own: give it time to map and grab the keys
+    keys(desktop, *(['Down'] * downs), 'Return')
+
+
+def walk_window_commands(scenario, desktop):
+    page = Page(desktop)
+    keys(desktop, 'Escape')
+    scenario.check('the keys are on the keypad', tab_to(desktop, 'Backspace', most=10), page.focused())
+    type_text(desktop, '6*7')
+    keys(desktop, 'Return')
+    scenario.check('a result to copy', display_is(desktop, '42'), page.display())
+    context_menu_item(desktop, 1)  # Copy
+    keys(desktop, 'Escape')
+    scenario.check('Escape clears the display', display_is(desktop, '0'), page.display())
+    context_menu_item(desktop, 2)  # Paste
+    scenario.check('Shift+F10 opens the context menu, whose Copy and Paste work from the keyboard',
+                   display_is(desktop, '42'), page.display())
+    keys(desktop, 'F1')
+    about = []
+    scenario.check('F1 shows the About panel', wait_for(
+        lambda: about.extend(desktop.visible_windows('About Vantrel Calc')) or about, 5.0))
+    if about:
+        desktop.xdotool('windowfocus', '--sync', about[0])  # as a window manager gives a new window the keys
+        keys(desktop, 'Escape')
+        scenario.check('Escape closes it', wait_for(lambda: not desktop.visible_windows('About Vantrel Calc'), 5.0))
+    windows = desktop.visible_windows('Vantrel Calc')
+    desktop.xdotool('windowfocus', '--sync', windows[0])
+    type_text(desktop, '+1')
+    keys(desktop, 'Return')
+    scenario.check('and the keys reach the calculator again', display_is(desktop, '43'), page.display())
+
+
 def place_window(desktop):
     driver = desktop.driver
     wait_for(lambda: (driver.rect()['width'], driver.rect()['height']) == (300, 520), 10.0)
@@ -605,6 +643,7 @@ def main():
                  lambda scenario, desk: walk_history_and_boxes(scenario, desk, kept)),
                 ('Keep History on and off, seen in the next run',
                  lambda scenario, desk: walk_keep_history(scenario, desk, kept)),
+                ('the window\'s context menu and About panel', walk_window_commands),
             ], desktop)
     return summary()
 

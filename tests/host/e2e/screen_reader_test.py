@@ -94,6 +94,8 @@ def main():
         try:
             run_scenarios([
                 ('the start names the calculator and puts the focus on its entry', lambda s: start_up(s, session, mark)),
+                ('coming back to the window says its name and where the focus is',
+                 lambda s: window_return(s, session)),
                 ('a result is said once, each typed key echoed once', lambda s: result_spoken(s, session)),
                 ('"Error" is said', lambda s: error_spoken(s, session)),
                 ('digits typed on a focused key reach the display', lambda s: digits_on_a_key(s, session)),
@@ -126,6 +128,45 @@ def start_up(scenario, session, mark):
     scenario.check('nothing unnamed or "grayed" is said between the window and the entry',
                    not any('grayed' in text or not text.strip(' .') for text in before_entry), said)
     orca.settle()
+
+
+# Another program the screen reader can read (an unreadable one would leave the reader on the calculator):
+# a GTK window with one button.
+OTHER_PROGRAM = '''
+import gi
+gi.require_version('Gtk', '3.0')
+from gi.repository import Gtk
+window = Gtk.Window(title='Other window')
+window.add(Gtk.Button(label='Other button'))
+window.connect('destroy', Gtk.main_quit)
+window.show_all()
+Gtk.main()
+'''
+
+
+def window_return(scenario, session):
+    orca, desktop = session.orca, session.orca.desktop
+    other = subprocess.Popen([sys.executable, '-c', OTHER_PROGRAM], env=orca.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        shown = wait_for(lambda: desktop.visible_windows('Other window'), 10.0) and desktop.visible_windows('Other window')
+        scenario.check('another window opens', bool(shown))
+        if not shown:
+            return
+        desktop.xdotool('windowactivate', '--sync', shown[0])
+        orca.settle()
+        mark = orca.mark()
+        desktop.xdotool('windowactivate', '--sync', desktop.visible_windows(TITLE)[0])
+        named = orca.wait_for_speech(lambda text: TITLE in text, mark)
+        scenario.check('back on the calculator, Orca names its window', named is not None, orca.said_since(mark))
+        entry = orca.wait_for_speech(lambda text: text.startswith('Entry'), mark)
+        scenario.check('and says the focus is on its entry', entry is not None, orca.said_since(mark))
+        orca.settle()
+        said = orca.said_since(mark)
+        scenario.check('once', sum(text.startswith('Entry') for text in said) == 1, said)
+    finally:
+        other.terminate()
+        other.wait(10)
 
 
 def result_spoken(scenario, session):
@@ -223,7 +264,14 @@ def select_boxes(scenario, session):
         orca.settle()
     orca.keys('Return')
     orca.settle()
-    heard, said = session.said_after(['Down', 'Return'], lambda text: text.startswith('From unit, Feet'))
+    mark = orca.mark()
+    orca.keys('Down')
+    heard = orca.wait_for_speech(lambda text: text.startswith('Feet'), mark)
+    orca.settle()
+    said = orca.said_since(mark)
+    scenario.check('moving through the open list says the unit', heard is not None, said)
+    scenario.check('by its name alone, not as "not selected"', not any('not selected' in text for text in said), said)
+    heard, said = session.said_after(['Return'], lambda text: text.startswith('From unit, Feet'))
     scenario.check('a unit chosen from the list is heard on its box', heard is not None, said)
     orca.settle()
     mark = orca.mark()

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
-the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
+the start names the calculator and puts the focus on its entry, coming back from another program's window
+names the calculator and its focused control again, a result and "Error" are said, typed digits
 reach the calculator while a key has the focus and each is echoed once, also on the 2nd key, which says
 its new state when pressed; 2nd on names the sine key "Inverse sine", a chosen mode, a converter result and
 a restored History entry are said; the converter's select boxes say their units by their full names, each
-opening and closing, and a unit chosen from the keyboard; in Programming
+opening and closing, a unit moved to in an open list by its name alone, and a unit chosen from the keyboard; in Programming
 mode digits typed on a focused base key reach the display, and a bit cell is heard with its state. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
 screen reader's own way of moving the focus (through the accessibility bus) reaches the menu box, a

@@ -196,6 +196,37 @@ document.addEventListener('keydown', (event) => {
   else send({key, ...place});
 });
 
+// Coming back to the window (Alt+Tab, or the window activated), a screen reader names the window but
+// hears nothing of the page, which does not report its focus again: the reader says only the window. So
+// the focused element is given the focus again, and the reader hears where the focus is, as it does in a
+// native window. The web view tells the accessibility bus of a focus change only at its next rendering
+// update, so the focus leaves for one update and comes back at the next; unless something else has taken
+// it meanwhile. The page's own focus handlers do not see the round trip: for the model nothing happened.
+let refocused = null;
+for (const type of ['focus', 'blur', 'focusin', 'focusout']) {
+  window.addEventListener(type, (event) => {
+    if (refocused !== null && event.target === refocused) event.stopImmediatePropagation();
+  }, true);
+}
+const afterUpdate = (then) => requestAnimationFrame(() => setTimeout(then, 0));
+window.addEventListener('focus', (event) => {
+  if (event.target !== window || refocused !== null) return;
+  afterUpdate(() => {
+    const active = document.activeElement;
+    if (refocused !== null || !document.hasFocus() || !(active instanceof HTMLElement) || active === document.body) return;
+    const visible = active.matches(':focus-visible');
+    refocused = active;
+    active.blur();
+    afterUpdate(() => {
+      const now = document.activeElement;
+      if ((now === null || now === document.body) && active.isConnected) {
+        active.focus({preventScroll: true, focusVisible: visible});
+      }
+      refocused = null;
+    });
+  });
+});
+
 document.addEventListener('focusin', (event) => {
   if (GRAPH_FIELD_IDS.has(event.target.id)) {
     send({focus: event.target.id});

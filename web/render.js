@@ -164,12 +164,15 @@ function drawConvert(convert) {
     const menu = box.querySelector(`.${SELECT_MENU_CLASS}`);
     const trigger = box.querySelector(`.${SELECT_TRIGGER_CLASS}`);
     const open = convert.openMenu === name;
+    // An open list's highlighted item is its selected one, as in a native list, so a screen reader moving
+    // through it hears each unit alone rather than each but one "not selected"; closed, the chosen one is.
+    const selected = open && convert.highlight ? convert.highlight : chosen[name];
     let highlighted = null;
     for (const item of menu.children) {
       // A unit's item shows its code and is named by the unit's full name.
       const unitName = name === 'category' ? undefined : convert.unitNames[item.dataset.value];
       if (unitName !== undefined && item.getAttribute('aria-label') !== unitName) item.setAttribute('aria-label', unitName);
-      item.setAttribute('aria-selected', String(item.dataset.value === chosen[name]));
+      item.setAttribute('aria-selected', String(item.dataset.value === selected));
       if (open && item.dataset.value === convert.highlight) highlighted = item;
     }
     trigger.setAttribute('aria-expanded', String(open));

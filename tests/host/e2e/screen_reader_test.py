@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a person hears from the calculator with the Orca screen reader, read from Orca's own speech log:
-the start names the calculator and puts the focus on its entry, a result and "Error" are said, typed digits
+the start names the calculator and puts the focus on its entry, coming back from another program's window
+names the calculator and its focused control again, a result and "Error" are said, typed digits
 reach the calculator while a key has the focus and each is echoed once, also on the 2nd key, which says
 its new state when pressed; 2nd on names the sine key "Inverse sine", a chosen mode, a converter result and
 a restored History entry are said; the converter's select boxes say their units by their full names, each
-opening and closing, and a unit chosen from the keyboard; in Programming
+opening and closing, a unit moved to in an open list by its name alone, and a unit chosen from the keyboard; in Programming
 mode digits typed on a focused base key reach the display, and a bit cell is heard with its state. Runs the shipped
 program on a private desktop with Orca (see orca_desktop.py); the keys are real key presses, and the
 screen reader's own way of moving the focus (through the accessibility bus) reaches the menu box, a
@@ -94,6 +95,8 @@ def main():
         try:
             run_scenarios([
                 ('the start names the calculator and puts the focus on its entry', lambda s: start_up(s, session, mark)),
+                ('coming back to the window says its name and where the focus is',
+                 lambda s: window_return(s, session)),
                 ('a result is said once, each typed key echoed once', lambda s: result_spoken(s, session)),
                 ('"Error" is said', lambda s: error_spoken(s, session)),
                 ('digits typed on a focused key reach the display', lambda s: digits_on_a_key(s, session)),
@@ -126,6 +129,45 @@ def start_up(scenario, session, mark):
     scenario.check('nothing unnamed or "grayed" is said between the window and the entry',
                    not any('grayed' in text or not text.strip(' .') for text in before_entry), said)
     orca.settle()
+
+
+# Another program the screen reader can read (an unreadable one would leave the reader on the calculator):
+# a GTK window with one button.
+OTHER_PROGRAM = '''
+import gi
+gi.require_version('Gtk', '3.0')
+from gi.repository import Gtk
+window = Gtk.Window(title='Other window')
+window.add(Gtk.Button(label='Other button'))
+window.connect('destroy', Gtk.main_quit)
+window.show_all()
+Gtk.main()
+'''
+
+
+def window_return(scenario, session):
+    orca, desktop = session.orca, session.orca.desktop
+    other = subprocess.Popen([sys.executable, '-c', OTHER_PROGRAM], env=orca.env,
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        shown = wait_for(lambda: desktop.visible_windows('Other window'), 10.0) and desktop.visible_windows('Other window')
+        scenario.check('another window opens', bool(shown))
+        if not shown:
+            return
+        desktop.xdotool('windowactivate', '--sync', shown[0])
+        orca.settle()
+        mark = orca.mark()
+        desktop.xdotool('windowactivate', '--sync', desktop.visible_windows(TITLE)[0])
+        named = orca.wait_for_speech(lambda text: TITLE in text, mark)
+        scenario.check('back on the calculator, Orca names its window', named is not None, orca.said_since(mark))
+        entry = orca.wait_for_speech(lambda text: text.startswith('Entry'), mark)
+        scenario.check('and says the focus is on its entry', entry is not None, orca.said_since(mark))
+        orca.settle()
+        said = orca.said_since(mark)
+        scenario.check('once', sum(text.startswith('Entry') for text in said) == 1, said)
+    finally:
+        other.terminate()
+        other.wait(10)
 
 
 def result_spoken(scenario, session):
@@ -223,7 +265,14 @@ def select_boxes(scenario, session):
         orca.settle()
     orca.keys('Return')
     orca.settle()
-    heard, said = session.said_after(['Down', 'Return'], lambda text: text.startswith('From unit, Feet'))
+    mark = orca.mark()
+    orca.keys('Down')
+    heard = orca.wait_for_speech(lambda text: text.startswith('Feet'), mark)
+    orca.settle()
+    said = orca.said_since(mark)
+    scenario.check('moving through the open list says the unit', heard is not None, said)
+    scenario.check('by its name alone, not as "not selected"', not any('not selected' in text for text in said), said)
+    heard, said = session.said_after(['Return'], lambda text: text.startswith('From unit, Feet'))
     scenario.check('a unit chosen from the list is heard on its box', heard is not None, said)
     orca.settle()
     mark = orca.mark()

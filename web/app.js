@@ -213,7 +213,8 @@ window.addEventListener('focus', (event) => {
   if (event.target !== window || refocused !== null) return;
   afterUpdate(() => {
     const active = document.activeElement;
-    if (refocused !== null || !document.hasFocus() || !(active instanceof HTMLElement) || active === document.body) return;
+    const nothingFocused = !(active instanceof HTMLElement) || active === document.body;
+    if (refocused !== null || !document.hasFocus() || nothingFocused) return;
     const visible = active.matches(':focus-visible');
     refocused = active;
     active.blur();

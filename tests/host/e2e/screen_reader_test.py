@@ -73,6 +73,20 @@ class Session:
         self.focus_on('Menu')
         self.orca.keys('Return', *([direction] * steps), 'Return')
 
+    def type_on(self, scenario, name, digits, role=None):
+        """With the focus on `name`, types the digits after Escape (clearing the display): they must reach
+        the calculator, none taken by the screen reader for its own navigation ("No more headings")."""
+        self.focus_on(name, role)
+        self.orca.settle()
+        mark = self.orca.mark()
+        self.orca.keys('Escape', *digits)
+        scenario.check(f'with "{name}" focused, "{digits}" reaches the display',
+                       wait_for(lambda: self.display_text() == digits, 10.0), self.display_text())
+        self.orca.settle()
+        said = self.orca.said_since(mark)
+        scenario.check('and the screen reader keeps none of the digits for itself',
+                       not any(text.startswith('No more') for text in said), said)
+
     def said_after(self, keys, predicate, seconds=15.0):
         """Types the keys and waits for an utterance that satisfies predicate; (that utterance or None, all
         said since the first key)."""
@@ -189,17 +203,7 @@ def error_spoken(scenario, session):
 
 
 def digits_on_a_key(scenario, session):
-    orca = session.orca
-    session.focus_on('Clear all')
-    orca.settle()
-    mark = orca.mark()
-    orca.keys('Escape', '1', '2', '3', '4', '5', '6')
-    scenario.check('"123456" reaches the display', wait_for(lambda: session.display_text() == '123456', 10.0),
-                   session.display_text())
-    orca.settle()
-    said = orca.said_since(mark)
-    scenario.check('the screen reader keeps none of the digits for itself',
-                   not any(text.startswith('No more') for text in said), said)
+    session.type_on(scenario, 'Clear all', '123456')
 
 
 def mode_and_second(scenario, session):
@@ -214,16 +218,7 @@ def mode_and_second(scenario, session):
     scenario.check('and no stale "expanded" follows the choice',
                    not any('expanded' in text for text in after_choice), said)
     scenario.check('the scientific keys show', wait_for(lambda: session.find('Sine') is not None, 10.0))
-    session.focus_on('Second functions, off')
-    orca.settle()
-    mark = orca.mark()
-    orca.keys('Escape', '1', '2')
-    scenario.check('with 2nd focused, "12" reaches the display',
-                   wait_for(lambda: session.display_text() == '12', 10.0), session.display_text())
-    orca.settle()
-    said = orca.said_since(mark)
-    scenario.check('and the screen reader keeps none of the digits for itself',
-                   not any(text.startswith('No more') for text in said), said)
+    session.type_on(scenario, 'Second functions, off', '12')
     heard, said = session.said_after(['space'], lambda text: text.startswith('Second functions, on'))
     scenario.check('Space turns 2nd on, and its new state is heard', heard is not None, said)
     scenario.check('2nd on names the sine key "Inverse sine"',
@@ -322,16 +317,7 @@ def programming_controls(scenario, session):
     scenario.check('choosing Programming says "Programming"',
                    orca.wait_for_speech(lambda text: text == 'Programming', mark) is not None, orca.said_since(mark))
     orca.settle()
-    session.focus_on('Base 10, chosen', 'menu item')
-    orca.settle()
-    mark = orca.mark()
-    orca.keys('Escape', '1', '2', '3', '4', '5', '6')
-    scenario.check('with a base key focused, "123456" reaches the display',
-                   wait_for(lambda: session.display_text() == '123456', 10.0), session.display_text())
-    orca.settle()
-    said = orca.said_since(mark)
-    scenario.check('the screen reader keeps none of the digits for itself',
-                   not any(text.startswith('No more') for text in said), said)
+    session.type_on(scenario, 'Base 10, chosen', '123456', 'menu item')
     mark = orca.mark()
     session.focus_on('Bit 0, clear')  # 123456 is even
     heard = orca.wait_for_speech(lambda text: text.startswith('Bit 0, clear'), mark)

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Switching the real window between modes and the History panel through the main menu, with the pointer,
 for the scripts that look at the window's pixels; each switch waits until the window has its new size."""
+import contextlib
+import os
+
 from calculator_page import CalculatorPage
-from harness import wait_for
+from harness import Desktop, wait_for
 from look import click_element
 
 # mode: (width inside the border, keypad columns, window size without the History panel)
@@ -25,6 +28,18 @@ def place_window(desktop, at):
     driver.call('POST', f'/session/{driver.session}/window/rect', {'x': at[0], 'y': at[1]})
     if not wait_for(lambda: (driver.rect()['x'], driver.rect()['y']) == at):
         raise RuntimeError('the window could not be moved')
+
+
+@contextlib.contextmanager
+def placed_desktop(binary, output_dir, at):
+    """A composited 1024 × 800 desktop, tall enough for Programming mode's window and the pixels around it,
+    with the program's window moved to `at`; captures are kept in output_dir (desktop.output_dir)."""
+    os.makedirs(output_dir, exist_ok=True)
+    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
+        desktop.output_dir = output_dir
+        place_window(desktop, at)
+        yield desktop
+        desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
 
 
 def choose_from_menu(desktop, selector, ready):

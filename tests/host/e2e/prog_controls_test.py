@@ -11,9 +11,9 @@ import os
 import sys
 
 from calculator_page import CalculatorPage as Page
-from harness import Desktop, run_scenarios, summary, wait_for
+from harness import run_scenarios, summary, wait_for
 from look import BLACK, WHITE, centre, click_element, kept_capture, rect_of
-from mode_switch import go_to, place_window
+from mode_switch import go_to, placed_desktop
 
 WINDOW_AT = (40, 4)
 SHADOW = 6
@@ -222,11 +222,7 @@ def check_longest_value(scenario, desktop, background):
 
 def main():
     binary, output_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    os.makedirs(output_dir, exist_ok=True)
-    # Tall enough for Programming mode's window and the pixels around it.
-    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
-        desktop.output_dir = output_dir
-        place_window(desktop, WINDOW_AT)
+    with placed_desktop(binary, output_dir, WINDOW_AT) as desktop:
         background = desktop.screen.grab(1020, 796, 1, 1).pixel(1020, 796)
         run_scenarios([
             ('the signed view', check_signed),
@@ -235,7 +231,6 @@ def main():
             ('a wrapping BIN row leaves the keys in place', check_wrapped_bin_row),
             ('the longest value inside the window', check_longest_value),
         ], desktop, background)
-        desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
     return summary()
 
 

@@ -87,6 +87,15 @@ class Session:
         scenario.check('and the screen reader keeps none of the digits for itself',
                        not any(text.startswith('No more') for text in said), said)
 
+    def heard_while(self, act, predicate):
+        """Does act() and waits for an utterance that satisfies predicate, then lets Orca finish; (that
+        utterance or None, all said since act began)."""
+        mark = self.orca.mark()
+        act()
+        heard = self.orca.wait_for_speech(predicate, mark)
+        self.orca.settle()
+        return heard, self.orca.said_since(mark)
+
     def said_after(self, keys, predicate, seconds=15.0):
         """Types the keys and waits for an utterance that satisfies predicate; (that utterance or None, all
         said since the first key)."""
@@ -244,11 +253,8 @@ def convert_result(scenario, session):
 
 def select_boxes(scenario, session):
     orca = session.orca
-    mark = orca.mark()
-    session.focus_on_box('From unit')
-    heard = orca.wait_for_speech(lambda text: text.startswith('From unit, Centimetres'), mark)
-    orca.settle()
-    said = orca.said_since(mark)
+    heard, said = session.heard_while(lambda: session.focus_on_box('From unit'),
+                                      lambda text: text.startswith('From unit, Centimetres'))
     scenario.check('the From box is heard with its unit\'s full name', heard is not None, said)
     scenario.check('and not by the unit\'s code', not any(text.startswith('CM') for text in said), said)
     for opening in ('first', 'second', 'third'):
@@ -260,26 +266,17 @@ def select_boxes(scenario, session):
         orca.settle()
     orca.keys('Return')
     orca.settle()
-    mark = orca.mark()
-    orca.keys('Down')
-    heard = orca.wait_for_speech(lambda text: text.startswith('Feet'), mark)
-    orca.settle()
-    said = orca.said_since(mark)
+    heard, said = session.heard_while(lambda: orca.keys('Down'), lambda text: text.startswith('Feet'))
     scenario.check('moving through the open list says the unit', heard is not None, said)
     scenario.check('by its name alone, not as "not selected"', not any('not selected' in text for text in said), said)
     heard, said = session.said_after(['Return'], lambda text: text.startswith('From unit, Feet'))
     scenario.check('a unit chosen from the list is heard on its box', heard is not None, said)
     orca.settle()
-    mark = orca.mark()
-    session.focus_on_box('To unit')
-    heard = orca.wait_for_speech(lambda text: text.startswith('To unit, Feet'), mark)
-    scenario.check('the To box is heard with its unit\'s full name', heard is not None, orca.said_since(mark))
-    orca.settle()
-    mark = orca.mark()
-    session.focus_on_box('Category')
-    heard = orca.wait_for_speech(lambda text: 'Length' in text, mark)
-    scenario.check('the category box is heard with its category', heard is not None, orca.said_since(mark))
-    orca.settle()
+    heard, said = session.heard_while(lambda: session.focus_on_box('To unit'),
+                                      lambda text: text.startswith('To unit, Feet'))
+    scenario.check('the To box is heard with its unit\'s full name', heard is not None, said)
+    heard, said = session.heard_while(lambda: session.focus_on_box('Category'), lambda text: 'Length' in text)
+    scenario.check('the category box is heard with its category', heard is not None, said)
 
 
 def history_restore(scenario, session):

@@ -16,7 +16,7 @@ import sys
 from calculator_page import CalculatorPage as Page
 from harness import Desktop, run_scenarios, summary, wait_for
 from look import Look, click_element, rect_of, stable_capture
-from mode_switch import MODES, choose_from_menu, go_to, place_window
+from mode_switch import MODES, choose_from_menu, go_to, placed_desktop
 
 WINDOW_AT = (40, 4)
 
@@ -410,11 +410,7 @@ def check_restore_after_maximise(scenario, binary):
 
 def main():
     binary, output_dir = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-    os.makedirs(output_dir, exist_ok=True)
-    # Tall enough for Programming mode's window and the pixels around it.
-    with Desktop(binary, compositor=True, screen_size='1024x800') as desktop:
-        desktop.output_dir = output_dir
-        place_window(desktop, WINDOW_AT)
+    with placed_desktop(binary, output_dir, WINDOW_AT) as desktop:
         background = desktop.screen.grab(1020, 764, 1, 1).pixel(1020, 764)
         run_scenarios([
             ('the see-through area after the drawing shrinks', check_shrinking),
@@ -427,7 +423,6 @@ def main():
             ('keyboard "=" and "^"', check_equals_and_caret),
             ('graph bounds keyed negative or decimal', check_bounds),
         ], desktop, background)
-        desktop.driver.call('DELETE', f'/session/{desktop.driver.session}')
     run_scenarios([('sizes asked for while maximised', check_restore_after_maximise)], binary)
     return summary()
 

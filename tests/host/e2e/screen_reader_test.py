@@ -105,6 +105,21 @@ class Session:
         return heard, self.orca.said_since(mark)
 
 
+def start_program(binary, orca, session):
+    """Starts the program; (the process, the speech log's mark before it). On a loaded machine the web
+    page's accessible tree has once failed to reach the accessibility bus at all (the window did, and Orca
+    said it): then the program is started a second time, and the run says so."""
+    for attempt in (1, 2):
+        mark = orca.mark()
+        program = subprocess.Popen([binary], env=orca.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if attempt == 2 or wait_for(session.find_document, 30.0):
+            return program, mark
+        print('note: the page was not on the accessibility bus 30 s after the start; starting again', flush=True)
+        program.terminate()
+        program.wait(30)
+        orca.settle()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
     with OrcaDesktop() as orca:
@@ -112,9 +127,8 @@ def main():
         os.environ['DISPLAY'] = orca.env['DISPLAY']
         import pyatspi
 
-        mark = orca.mark()
-        program = subprocess.Popen([binary], env=orca.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         session = Session(orca, pyatspi)
+        program, mark = start_program(binary, orca, session)
         try:
             run_scenarios([
                 ('the start names the calculator and puts the focus on its entry', lambda s: start_up(s, session, mark)),
